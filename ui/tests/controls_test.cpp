@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "ui/form.hpp"
+#include "ui/runtime.hpp"
+
+using namespace morvane::ui;
+
+namespace {
+FormSpec smallForm() {
+  FormSpec spec;
+  spec.caption = "test";
+  spec.width = 300;
+  spec.height = 200;
+  spec.controls = {
+      {ControlKind::ListBox, "LIST1", 0, 0, 100, 100},
+      {ControlKind::TextBox, "EDIT1", 100, 0, 80, 24, style::disabled},
+      {ControlKind::TextBox, "EDIT5", 100, 30, 80, 27, style::multiLine},
+      {ControlKind::Button, "BUTTON1", 100, 60, 80, 24},
+      {ControlKind::Timer, "TIMER1", 0, 0, 0, 0, style::none, 10},
+  };
+  return spec;
+}
+
+struct FormFixture : ::testing::Test {
+  void SetUp() override { Runtime::instance().reset(); }
+  void TearDown() override { Runtime::instance().reset(); }
+};
+using Controls = FormFixture;
+}  // namespace
+
+TEST_F(Controls, ChangeComesOnlyFromUserEdits) {
+  Form form(smallForm());
+  std::vector<Sjis> seen;
+  form.on("EDIT5_CHANGE", [&] { seen.push_back(form.textBox("EDIT5").text()); });
+  auto& box = form.textBox("EDIT5");
+  box.setText("12");
+  EXPECT_TRUE(seen.empty());
+  box.setText("");
+  box.userType("123");
+  box.userType("\r\n");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "123");
+  EXPECT_EQ(seen[1], "123\r\n");
+  box.setText("");
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(Controls, TextIsLimitedTo32767CodePage932Bytes) {
+  Form form(smallForm());
+  int changes = 0;
+  form.on("EDIT5_CHANGE", [&] { ++changes; });
+  auto& box = form.textBox("EDIT5");
+  box.userType(std::string(32766, 'a'));
+  box.userType("表"_sj);  // two bytes: one too many
+  EXPECT_EQ(box.text().size(), 32766u);
+  box.userType("b");
+  EXPECT_EQ(box.text().size(), 32767u);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST_F(Controls, DisabledBoxTakesNoTyping) {
+  Form form(smallForm());
+  auto& box = form.textBox("EDIT1");
+  box.setText("  No.");
+  box.userType("x");
+  EXPECT_EQ(box.text(), "  No.");
+}
+
+TEST_F(Controls, ListBoxHoldsManyRowsAsBytes) {
+  Form form(smallForm());
+  auto& list = form.listBox("LIST1");
+  int clicks = 0, doubleClicks = 0;
+  form.on("LIST1_CLICK", [&] { ++clicks; });
+  form.on("LIST1_DBLCLICK", [&] { ++doubleClicks; });
+
+  std::vector<Sjis> rows;
+  for (int i = 0; i < 40000; ++i) rows.push_back("row " + std::to_string(i));
+  list.replaceAll(std::move(rows));
+  EXPECT_EQ(list.count(), 40000);
+  EXPECT_EQ(list.rowText(39999), "row 39999");
+  EXPECT_EQ(list.rowText(40000), "");
+  EXPECT_EQ(list.rowText(-1), "");
+  EXPECT_EQ(list.selectedRow(), -1);
+
+  list.setSelectedRow(5);
+  EXPECT_EQ(list.selectedRow(), 5);
+  EXPECT_EQ(clicks, 0);
+  list.setSelectedRow(-1);
+  EXPECT_EQ(list.selectedRow(), -1);
+
+  list.userSelect(7);
+  EXPECT_EQ(clicks, 1);
+  list.userDoubleClick(8);
+  EXPECT_EQ(doubleClicks, 1);
+  EXPECT_EQ(list.selectedRow(), 8);
+
+  list.setRow(8, "changed");
+  EXPECT_EQ(list.rowText(8), "changed");
+  list.clear();
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST_F(Controls, TimerFiresOnlyWhileEventsAreProcessed) {
+  Form form(smallForm());
+  int ticks = 0;
+  form.on("TIMER1_TIMER", [&] {
+    ++ticks;
+    form.timer("TIMER1").setTimerEnabled(false);
+  });
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 40) {
+  }
+  EXPECT_EQ(ticks, 0);
+  while (clock.elapsed() < 200 && ticks == 0) QApplication::processEvents();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Controls, ButtonsRaiseOnlyWhenEnabled) {
+  Form form(smallForm());
+  int presses = 0;
+  form.on("BUTTON1_ON", [&] { ++presses; });
+  form.button("BUTTON1").userClick();
+  form.button("BUTTON1").setEnabled(false);
+  form.button("BUTTON1").userClick();
+  EXPECT_EQ(presses, 1);
+}
