@@ -23,6 +23,9 @@ QFont baseFont(const FontSpec& spec) {
 
 QFont pixelFont(const FontSpec& spec) {
   QFont font = baseFont(spec);
+  // Crisp glyphs: a text drawn again over itself (a redrawn template, a
+  // shadow copy) then gives exactly the same pixels.
+  font.setStyleStrategy(QFont::NoAntialias);
   font.setPixelSize(spec.size > 0 ? spec.size : 1);
   return font;
 }

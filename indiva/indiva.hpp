@@ -1,0 +1,58 @@
+#pragma once
+// Indiva, the test of two independent samples: its main window, its
+// program-wide state and its event procedures. The procedures are grouped in
+// files by what they do; this class only ties them to the window.
+
+#include <filesystem>
+
+#include "twosample/data_set.hpp"
+#include "ui/form.hpp"
+
+namespace morvane::indiva {
+
+using text::Sjis;
+
+// The program-wide variables that outlive one event.
+struct ProgramState {
+  twosample::DataSet data;
+  // The p-values of the last calculation as text, for the printed page.
+  Sjis pTextF, pTextStudent, pTextWelch, pTextWilcoxon;
+  Sjis suiteVersion;
+};
+
+class Indiva {
+ public:
+  Indiva();
+  ~Indiva();
+  Indiva(const Indiva&) = delete;
+  Indiva& operator=(const Indiva&) = delete;
+
+  // Start-up, then the event wait until the program ends.
+  int run();
+
+  // Start-up: the version, the window's background, the counters and the
+  // folders, in the working directory.
+  void startup();
+
+  // Event procedures.
+  void MAINFORM_START();
+  void TIMER1_TIMER();
+
+  // The empty results template over the whole results area.
+  void SAKUZU();
+  // The hint boxes that MAINFORM_START draws and a new data set redraws.
+  void drawHintPanels();
+  void drawCaptionBoxes();
+
+  ui::Form& form() { return form_; }
+  ui::Canvas& canvas() { return form_.canvas(); }
+  ProgramState& state() { return state_; }
+
+ private:
+  void bindEvents();
+
+  ui::Form form_;
+  ProgramState state_;
+};
+
+}  // namespace morvane::indiva

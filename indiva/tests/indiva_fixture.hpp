@@ -1,0 +1,63 @@
+#pragma once
+// An Indiva in a fresh working folder of its own, with the platform services
+// faked and pauses skipped.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "indiva/indiva.hpp"
+#include "ui/program_error_handler.hpp"
+#include "ui/runtime.hpp"
+#include "ui/testing/fake_services.hpp"
+
+namespace morvane::indiva::testing {
+
+class WorkingFolder {
+ public:
+  WorkingFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("indiva-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
+  ~WorkingFolder() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(path_);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_, previous_;
+};
+
+class IndivaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Runtime::instance().reset();
+    ui::Runtime::instance().setErrorHandler(ui::ProgramErrorHandler);
+  }
+  void TearDown() override {
+    indiva.reset();
+    ui::Runtime::instance().reset();
+  }
+  // Builds the program and runs its start-up and first event as run() does,
+  // without entering the event loop.
+  Indiva& start(bool withFolders = true) {
+    if (withFolders) std::filesystem::create_directory("SYS_F");
+    indiva = std::make_unique<Indiva>();
+    ui::Runtime::instance().dispatch([this] { indiva->startup(); });
+    if (!ui::Runtime::instance().ended()) indiva->form().fire("MAINFORM_START");
+    return *indiva;
+  }
+
+  WorkingFolder folder;
+  ui::fake::FakeServices fakes;
+  std::unique_ptr<Indiva> indiva;
+};
+
+}  // namespace morvane::indiva::testing

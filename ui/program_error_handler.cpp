@@ -1,0 +1,66 @@
+#include "ui/program_error_handler.hpp"
+
+#include <exception>
+
+#include "ui/run_error.hpp"
+#include "ui/services.hpp"
+
+namespace morvane::ui {
+
+namespace {
+int fileCommandDepth = 0;
+
+bool isFileError(int number) {
+  return number == error::SystemFailure || number == error::FileNotFound || number == error::FileExists ||
+         number == error::FileAccess || number == 52 || number == 53 || number == 55 || number == 57 ||
+         number == 61 || number == 68 || number == 70 || number == 71 || number == 76;
+}
+}  // namespace
+
+// The handler runs after the error has unwound the command, so the command
+// leaves word that an error passed through it.
+static bool errorLeftFileCommand = false;
+
+FileCommandScope::FileCommandScope() : exceptions_(std::uncaught_exceptions()) {
+  ++fileCommandDepth;
+  errorLeftFileCommand = false;
+}
+FileCommandScope::~FileCommandScope() {
+  --fileCommandDepth;
+  if (std::uncaught_exceptions() > exceptions_) errorLeftFileCommand = true;
+}
+bool FileCommandScope::active() { return fileCommandDepth > 0 || errorLeftFileCommand; }
+
+AfterError ProgramErrorHandler(int number) {
+  auto& runtime = Runtime::instance();
+  switch (number) {
+    case error::Overflow:
+      runtime.setBusyPointer(false);
+      messageBox("計算上、不適切なデータです。          "_sj, "不正なデータ"_sj);
+      return AfterError::EventWait;
+    case error::BadFileContent:
+      runtime.setBusyPointer(false);
+      messageBox("このファイルにデータがないか、取り扱い不可能なデータが存在しています。       "_sj, "不正なデータ"_sj);
+      return AfterError::EventWait;
+    case error::MemoryExhausted:
+      messageBox("メモリー不足のエラーが発生しました。     "_sj, "メモリー不足"_sj);
+      break;
+    case error::SystemFailure:
+      messageBox("システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     "_sj,
+                 "システムエラー"_sj);
+      break;
+    default:
+      messageBox("エラーが発生しました。     \r\n発生原因を確認して下さい。    "_sj, "エラー"_sj);
+      break;
+  }
+  const bool fromFileCommand = FileCommandScope::active();
+  errorLeftFileCommand = false;
+  if (fromFileCommand && isFileError(number)) {
+    runtime.setBusyPointer(false);
+    return AfterError::EventWait;
+  }
+  runtime.pause(100);
+  return AfterError::End;
+}
+
+}  // namespace morvane::ui
