@@ -40,8 +40,8 @@ TEST(Canvas, RecordsTextsWithPositionFontAndColour) {
   canvas.setFont({face::mincho, 16, false, true});
   shadowText(canvas, 10, 20, "A group");
   ASSERT_EQ(canvas.ops().size(), 2u);
-  const DrawOp& shadow = canvas.ops()[0];
-  const DrawOp& text = canvas.ops()[1];
+  const DrawOp shadow = canvas.ops()[0];
+  const DrawOp text = canvas.ops()[1];
   EXPECT_EQ(shadow.kind, DrawOp::Kind::Text);
   EXPECT_EQ(shadow.x1, 11);
   EXPECT_EQ(shadow.y1, 21);
