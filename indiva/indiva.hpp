@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "twosample/data_set.hpp"
+#include "twosample/workbench.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::indiva {
@@ -45,6 +46,7 @@ class Indiva {
   void drawCaptionBoxes();
 
   ui::Form& form() { return form_; }
+  twosample::Workbench& workbench() { return workbench_; }
   ui::Canvas& canvas() { return form_.canvas(); }
   ProgramState& state() { return state_; }
 
@@ -53,6 +55,7 @@ class Indiva {
 
   ui::Form form_;
   ProgramState state_;
+  twosample::Workbench workbench_;
 };
 
 }  // namespace morvane::indiva

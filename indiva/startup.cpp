@@ -33,7 +33,21 @@ Sjis readSuiteVersion() {
 
 }  // namespace
 
-Indiva::Indiva() : form_(mainFormLayout()) { bindEvents(); }
+namespace {
+twosample::WorkbenchParams workbenchParams(Indiva& program) {
+  twosample::WorkbenchParams params;
+  params.testTitle = texts::testTitle;
+  params.dataFolder = "Indiva_DAT";
+  params.lastFolderFile = "SYS_F/I_BAS";
+  params.exportPrefix = "Indiva_";
+  params.SAKUZU = [&program] { program.SAKUZU(); };
+  params.SOROERU = [&program] { program.workbench().SOROERU(); };
+  params.drawHintPanels = [&program] { program.drawHintPanels(); };
+  return params;
+}
+}  // namespace
+
+Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workbenchParams(*this)) { bindEvents(); }
 
 Indiva::~Indiva() = default;
 
@@ -63,6 +77,7 @@ void Indiva::TIMER1_TIMER() {
 }
 
 void Indiva::bindEvents() {
+  workbench_.bind();
   form_.on("MAINFORM_START", [this] { MAINFORM_START(); });
   form_.on("TIMER1_TIMER", [this] { TIMER1_TIMER(); });
 }

@@ -1,0 +1,40 @@
+#include "twosample/workbench.hpp"
+
+#include "twosample/compaction.hpp"
+#include "twosample/workbench_texts.hpp"
+#include "ui/services.hpp"
+
+namespace morvane::twosample {
+
+Workbench::Workbench(ui::Form& form, DataSet& data, WorkbenchParams params)
+    : form_(form), data_(data), params_(std::move(params)) {}
+
+void Workbench::bind() {
+  form_.on("MAINFORM_CLICK", [this] { FOC(); });
+  form_.on("BUTTON2_ON", [this] {
+    form_.setInputMethod(false);
+    FOC();
+  });
+}
+
+void Workbench::FOC() {
+  form_.textBox("EDIT2").setText(texts::rowNumberIdle);
+  form_.textBox("EDIT5").setText("");
+  form_.textBox("EDIT6").setText("");
+  if (list().count() > 0) list().setSelectedRow(-1);
+  form_.setInputMethod(false);
+  form_.focusWindow();
+}
+
+void Workbench::SOROERU() {
+  data_.calcAborted = 0;
+  form_.setInputMethod(false);
+  if (list().count() == 0) {
+    ui::messageBox(text::toSjis(texts::noData), "NO DATA");
+    data_.calcAborted = 1;
+    return;
+  }
+  Compaction(list(), data_);
+}
+
+}  // namespace morvane::twosample

@@ -1,0 +1,9 @@
+#pragma once
+// Texts of the workbench, shared by Indiva and Parvia, exactly as shown.
+
+namespace morvane::twosample::texts {
+
+inline constexpr const char* rowNumberIdle = "  No.";
+inline constexpr const char* noData = "データがありません。        ";
+
+}  // namespace morvane::twosample::texts
