@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "twosample/stats/rounding.hpp"
+
 namespace morvane::stats {
 namespace {
 
@@ -45,6 +47,20 @@ TEST(HistogramBarHeight, RoundsHalvesToEven)
     for (const Case c : {Case{1, 0}, Case{3, 2}, Case{5, 2}, Case{7, 4}, Case{160, 80}})
         EXPECT_EQ(HistogramBarHeight(c.count, 160.0, 80.0), c.height) << c.count;
     EXPECT_EQ(HistogramBarHeight(3.0, 0.0, 80.0), 0);
+}
+
+TEST(Rounding, HalvesGoToEvenForStoresAndAwayFromZeroForCounts)
+{
+    struct Case {
+        double x, even, away;
+    };
+    const Case cases[] = {
+        {0.5, 0, 1}, {1.5, 2, 2}, {2.5, 2, 3}, {-2.5, -2, -3}, {2.4999, 2, 2}, {2.5001, 3, 3}, {7.0, 7, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
+        EXPECT_EQ(RoundHalfAwayFromZero(c.x), c.away) << c.x;
+    }
 }
 
 TEST(CommonRange, SpansBothGroups)
