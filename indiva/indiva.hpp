@@ -13,12 +13,17 @@ namespace morvane::indiva {
 
 using text::Sjis;
 
+// How the last calculation ended; a results print follows only a completed
+// one.
+enum class CalculationEnd { None, Refused, Cancelled, Failed, Completed };
+
 // The program-wide variables that outlive one event.
 struct ProgramState {
   twosample::DataSet data;
   // The p-values of the last calculation as text, for the printed page.
   Sjis pTextF, pTextStudent, pTextWelch, pTextWilcoxon;
   Sjis suiteVersion;
+  CalculationEnd lastCalculation = CalculationEnd::None;
 };
 
 class Indiva {
@@ -38,6 +43,11 @@ class Indiva {
   // Event procedures.
   void MAINFORM_START();
   void TIMER1_TIMER();
+  void BUTTON3_ON();
+
+  // The calculation of the groups as the data set holds them, with the
+  // report drawn on the window.
+  void KEISAN();
 
   // The empty results template over the whole results area.
   void SAKUZU();

@@ -42,6 +42,7 @@ twosample::WorkbenchParams workbenchParams(Indiva& program) {
   params.exportPrefix = "Indiva_";
   params.SAKUZU = [&program] { program.SAKUZU(); };
   params.SOROERU = [&program] { program.workbench().SOROERU(); };
+  params.KEISAN = [&program] { program.KEISAN(); };
   params.drawHintPanels = [&program] { program.drawHintPanels(); };
   return params;
 }
@@ -80,6 +81,7 @@ void Indiva::bindEvents() {
   workbench_.bind();
   form_.on("MAINFORM_START", [this] { MAINFORM_START(); });
   form_.on("TIMER1_TIMER", [this] { TIMER1_TIMER(); });
+  form_.on("BUTTON3_ON", [this] { BUTTON3_ON(); });
 }
 
 }  // namespace morvane::indiva

@@ -10,6 +10,7 @@
 #include "indiva/indiva.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/runtime.hpp"
+#include "ui/run_error.hpp"
 #include "ui/testing/fake_services.hpp"
 
 namespace morvane::indiva::testing {

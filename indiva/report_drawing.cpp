@@ -1,0 +1,160 @@
+#include "indiva/report_drawing.hpp"
+
+#include "indiva/texts.hpp"
+#include "ui/drawing_conventions.hpp"
+#include "ui/text/number_format.hpp"
+
+namespace morvane::indiva {
+
+using namespace ui;
+using stats::ResultsReport;
+using text::formatPicture;
+using text::plainNumber;
+using text::Sjis;
+
+namespace {
+
+Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
+
+Sjis label(stats::TestLabel l) { return sj(stats::TestLabelText(l)); }
+
+Rgb adviceColour(stats::AdviceColour c) {
+  switch (c) {
+    case stats::AdviceColour::Blue:
+      return color::blue;
+    case stats::AdviceColour::Navy:
+      return color::navy;
+    case stats::AdviceColour::Red:
+      return color::red;
+  }
+  return color::blue;
+}
+
+// Lines of an advice row, 15 pixels apart from the box's top + 4.
+void drawAdvice(Canvas& c, const stats::Advice& advice, int x, int y, int step) {
+  c.setFont({face::mincho, advice.fontSize});
+  for (int i = 0; i < advice.lineCount; ++i) {
+    const auto& line = advice.lines[static_cast<std::size_t>(i)];
+    if (!line.empty()) shadowText(c, x, y + step * i, sj(line), adviceColour(advice.colour));
+  }
+}
+
+void drawPValue(Canvas& c, int y, const Sjis& p) {
+  c.setFont({face::mincho, 12});
+  shadowText(c, 510, y, "( P= " + p + " )");
+  c.setFont({face::mincho, 16});
+}
+
+Rgb statisticColour(bool black) { return black ? color::black : color::grey; }
+
+void frameWithLabel(Canvas& c, int x0, int y0, int x1, int y1, const char* groupLabel) {
+  c.box(x0, y0, x1, y1, color::black);
+  frame3D(c, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+  frame3D(c, x0 - 2, y0 - 2, x1 + 2, y1 + 2);
+  c.setTextColor(color::white);
+  c.turnedText(x1 + 5, y1 - 13, sj(groupLabel));
+  c.setTextColor(color::grey);
+  c.turnedText(x1 + 4, y1 - 14, sj(groupLabel));
+}
+
+}  // namespace
+
+Sjis pValueText(double p) { return formatPicture(p, "##.########"); }
+
+Sjis rankSumPText(const ResultsReport& r) { return r.rankApproximate ? pValueText(r.pRank) : sj("標本数不足"); }
+
+void drawTitleAndFrames(Canvas& c) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 330, 175, texts::homogeneityHeading);
+  c.setItalic(true);
+  shadowText(c, 835, 175, texts::histogramsHeading);
+  c.setItalic(false);
+  frameWithLabel(c, 780, 195, 970, 275, texts::groupA);
+  frameWithLabel(c, 780, 288, 970, 368, texts::groupB);
+}
+
+void drawStatistics(Canvas& c, const ResultsReport& r) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 200, texts::statisticsHeading);
+  shadowText(c, 420, 225, texts::statisticsColumns);
+  shadowText(c, 320, 243, texts::groupA);
+  shadowText(c, 320, 263, texts::groupB);
+  const auto row = [&c](int y, double n, double mean, double sd, double se) {
+    const Sjis values[] = {formatPicture(n, "#########"), formatPicture(mean, "#########.###"),
+                           formatPicture(sd, "#########.###"), formatPicture(se, "#########.###")};
+    const int xs[] = {388, 444, 532, 620};
+    c.setTextColor(color::white);
+    for (int i = 0; i < 4; ++i) c.text(xs[i] + 1, y + 1, values[i]);
+    c.setTextColor(color::black);
+    for (int i = 0; i < 4; ++i) c.text(xs[i], y, values[i]);
+  };
+  row(245, r.nA, r.meanA, r.sdA, r.seA);
+  row(265, r.nB, r.meanB, r.sdB, r.seB);
+}
+
+void drawNormalityHeadings(Canvas& c) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 300, texts::normalityHeading);
+  shadowText(c, 447, 325, texts::skewness);
+  shadowText(c, 620, 325, texts::kurtosis);
+  shadowText(c, 320, 343, texts::groupA);
+  shadowText(c, 320, 363, texts::groupB);
+}
+
+void drawNormalityRow(Canvas& c, const stats::NormalityResult& n, int y) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 390, y, formatPicture(n.g1, "######.####") + " " + label(n.skewLabel), color::black);
+  shadowText(c, 564, y, formatPicture(n.b2, "######.####") + " " + label(n.kurtLabel), color::black);
+}
+
+void drawNormalityAdvice(Canvas& c, const ResultsReport& r) {
+  frame3D(c, 320, 393, 970, 433);
+  drawAdvice(c, r.normalityAdvice, 330, 398, 18);
+}
+
+void drawAdviceBoxes(Canvas& c) {
+  for (int top : {450, 506, 562, 618}) frame3D(c, 630, top, 970, top + 50);
+}
+
+void drawFTest(Canvas& c, const ResultsReport& r) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 448, texts::fTestHeading);
+  const Rgb colour = statisticColour(r.normalityClass == 1);
+  shadowText(c, 342, 476, "F(" + plainNumber(r.dfNum) + "," + plainNumber(r.dfDen) + ")=", colour);
+  shadowText(c, 470, 476, formatPicture(r.F, "####.###") + " " + label(r.labelF), colour);
+  drawPValue(c, 492, pValueText(r.pF));
+  drawAdvice(c, r.varianceAdvice, 636, 454, 15);
+}
+
+void drawStudent(Canvas& c, const ResultsReport& r) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 504, texts::studentHeading);
+  const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 1);
+  shadowText(c, 342, 532, "T(" + plainNumber(r.dfStudent) + ")= ", colour);
+  shadowText(c, 470, 532, formatPicture(r.tStudent, "####.###") + " " + label(r.labelStudent), colour);
+  drawPValue(c, 548, pValueText(r.pStudent));
+  drawAdvice(c, r.studentAdvice, 636, 510, 15);
+}
+
+void drawWelch(Canvas& c, const ResultsReport& r) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 560, texts::welchHeading);
+  const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 2);
+  shadowText(c, 342, 588, "T(" + plainNumber(r.dfWelch) + ")=", colour);
+  shadowText(c, 470, 588, formatPicture(r.tWelch, "####.###") + " " + label(r.labelWelch), colour);
+  drawPValue(c, 604, pValueText(r.pWelch));
+  drawAdvice(c, r.welchAdvice, 636, 566, 15);
+}
+
+void drawRankSum(Canvas& c, const ResultsReport& r) {
+  c.setFont({face::mincho, 16});
+  shadowText(c, 310, 616, texts::wilcoxonHeading);
+  drawPValue(c, 660, rankSumPText(r));
+  shadowText(c, 342, 644, "SUM(" + plainNumber(r.nSmall) + ")=", color::black);
+  // The label follows the rank sum directly, without a shadow copy.
+  shadowText(c, 430, 644, formatPicture(r.rankSumR, "#########.###"), color::black);
+  c.text(" " + label(r.labelRank));
+  drawAdvice(c, r.rankSumAdvice, 636, 622, 15);
+}
+
+}  // namespace morvane::indiva
