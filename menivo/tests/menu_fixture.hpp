@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,8 +24,9 @@ namespace fs = std::filesystem;
 struct MenuFixture : ::testing::Test {
   void SetUp() override {
     ui::Runtime::instance().reset();
-    root = fs::temp_directory_path() / ("menivo-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests
+    root = fs::temp_directory_path() / ("menivo-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(root);
     for (const char* folder : {"work", "bin", "fonts/ipafont-mincho", "fonts/ipafont-gothic", "run"}) {
       fs::create_directories(root / folder);
