@@ -15,6 +15,7 @@
 #include "ui/form.hpp"
 #include "ui/list_model.hpp"
 #include "ui/qt_text.hpp"
+#include "ui/run_error.hpp"
 
 namespace morvane::ui {
 namespace {
@@ -75,6 +76,8 @@ void Control::setSize(int width, int height) {
 
 Button::Button(Form& form, std::string name, QWidget* parent)
     : Control(form, std::move(name)), button_(new QPushButton(parent)) {
+  // Enter presses the focused button as Space does, also outside dialogs.
+  static_cast<QPushButton*>(button_)->setAutoDefault(true);
   QObject::connect(button_, &QAbstractButton::clicked, [this] { fire("ON"); });
 }
 QWidget* Button::widget() const { return button_; }
@@ -320,6 +323,12 @@ Picture::Picture(Form& form, std::string name, QWidget* parent) : Control(form, 
 }
 QWidget* Picture::widget() const { return label_; }
 void Picture::setImage(const QImage& image) { label_->setPixmap(QPixmap::fromImage(image)); }
+void Picture::showImage(const std::string& source) {
+  const QImage loaded(QString::fromStdString(source));
+  if (loaded.isNull()) raiseError(error::FileNotFound);
+  setImage(loaded.copy(0, 0, label_->width(), label_->height()));
+}
+QImage Picture::image() const { return label_->pixmap().toImage(); }
 void Picture::userPress() { fire("MOUSEDOWN"); }
 void Picture::userRelease() { fire("MOUSEUP"); }
 

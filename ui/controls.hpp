@@ -151,6 +151,12 @@ class Picture : public Control {
   Picture(Form& form, std::string name, QWidget* parent);
   QWidget* widget() const override;
   void setImage(const QImage& image);
+  // Loads the image (a file or a ":/" resource), shows its top-left part of
+  // the picture's size, and lets the loaded image go. An image that cannot be
+  // loaded raises error 63.
+  void showImage(const std::string& source);
+  // What the picture shows.
+  QImage image() const;
   void userPress();
   void userRelease();
 

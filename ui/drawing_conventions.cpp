@@ -9,12 +9,12 @@ void shadowText(Canvas& canvas, int x, int y, const Sjis& text, Rgb color, Rgb s
   canvas.text(x, y, text);
 }
 
-void titleRelief(Canvas& canvas, int x, int y, const Sjis& text) {
+void titleRelief(Canvas& canvas, int x, int y, const Sjis& text, Rgb copy, Rgb title) {
   canvas.setTextColor(color::white);
   canvas.text(x - 2, y - 2, text);
-  canvas.setTextColor(color::silver);
+  canvas.setTextColor(copy);
   canvas.text(x + 1, y + 1, text);
-  canvas.setTextColor(color::grey);
+  canvas.setTextColor(title);
   canvas.text(x, y, text);
 }
 

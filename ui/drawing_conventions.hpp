@@ -11,9 +11,10 @@ namespace morvane::ui {
 void shadowText(Canvas& canvas, int x, int y, const Sjis& text, Rgb color = color::grey,
                 Rgb shadow = color::white);
 
-// The title white two pixels up and left, silver one pixel right and down,
-// then grey at (x, y).
-void titleRelief(Canvas& canvas, int x, int y, const Sjis& text);
+// The title white two pixels up and left, a copy (silver) one pixel right
+// and down, then the title itself (grey) at (x, y).
+void titleRelief(Canvas& canvas, int x, int y, const Sjis& text, Rgb copy = color::silver,
+                 Rgb title = color::grey);
 
 // A box outlined in grey whose right and bottom edges are drawn again in
 // white.

@@ -101,6 +101,21 @@ class QtShell : public Shell {
   void startProgram(const std::filesystem::path& absolutePath) override {
     if (!QProcess::startDetached(toQt(absolutePath), {}, QDir::currentPath())) raiseError(error::FileNotFound);
   }
+  void runProgram(const std::filesystem::path& absolutePath) override {
+    QProcess process;
+    process.setProgram(toQt(absolutePath));
+    process.setWorkingDirectory(QDir::currentPath());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(-1)) {
+      std::error_code ec;
+      raiseError(std::filesystem::exists(absolutePath, ec) ? error::FileAccess : error::FileNotFound);
+    }
+    while (!process.waitForFinished(1)) {
+      if (process.state() == QProcess::NotRunning) break;
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+  }
   void openDocument(const std::filesystem::path& absolutePath) override {
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(toQt(absolutePath)))) raiseError(error::FileAccess);
   }
@@ -165,11 +180,18 @@ void emptyClipboard() { services().clipboard->clear(); }
 
 std::filesystem::path programFolder() { return fromQtPath(QCoreApplication::applicationDirPath()); }
 
-void startSuiteProgram(const std::string& name) {
-  const auto path = programFolder() / name;
+void startSuiteProgram(const std::string& name) { startProgram(programFolder() / name); }
+
+void startProgram(const std::filesystem::path& absolutePath) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) raiseError(error::FileNotFound);
-  services().shell->startProgram(path);
+  if (!std::filesystem::is_regular_file(absolutePath, ec)) raiseError(error::FileNotFound);
+  services().shell->startProgram(absolutePath);
+}
+
+void runProgramToEnd(const std::filesystem::path& absolutePath) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(absolutePath, ec)) raiseError(error::FileNotFound);
+  services().shell->runProgram(absolutePath);
 }
 
 void openDocument(const std::filesystem::path& path) {

@@ -74,6 +74,9 @@ class Shell {
   // Starts the program directly (no shell, no PATH search), without
   // arguments, in the current working directory, and does not wait.
   virtual void startProgram(const std::filesystem::path& absolutePath) = 0;
+  // Starts the program the same way and returns when it has ended; the
+  // windows keep repainting meanwhile, but no user input reaches them.
+  virtual void runProgram(const std::filesystem::path& absolutePath) = 0;
   // Opens a document with the desktop's associated program.
   virtual void openDocument(const std::filesystem::path& absolutePath) = 0;
 };
@@ -121,6 +124,12 @@ std::filesystem::path programFolder();
 // Starts a program of the suite by its name beside the running program
 // ("Menivo"); a missing file raises error 63.
 void startSuiteProgram(const std::string& name);
+// Starts the program at this absolute path without waiting; a missing file
+// raises error 63.
+void startProgram(const std::filesystem::path& absolutePath);
+// Starts the program at this absolute path and waits for its end; a missing
+// file raises error 63.
+void runProgramToEnd(const std::filesystem::path& absolutePath);
 // Opens a document with its associated program; a missing file raises 63.
 void openDocument(const std::filesystem::path& path);
 

@@ -55,8 +55,15 @@ class FakeClipboard : public Clipboard {
 class RecordingShell : public Shell {
  public:
   void startProgram(const std::filesystem::path& absolutePath) override { started.push_back(absolutePath); }
+  void runProgram(const std::filesystem::path& absolutePath) override {
+    ran.push_back(absolutePath);
+    if (whileRunning) whileRunning(absolutePath);
+  }
   void openDocument(const std::filesystem::path& absolutePath) override { opened.push_back(absolutePath); }
   std::vector<std::filesystem::path> started;
+  std::vector<std::filesystem::path> ran;  // started and waited for
+  // Called while a program that is waited for "runs".
+  std::function<void(const std::filesystem::path&)> whileRunning;
   std::vector<std::filesystem::path> opened;
 };
 

@@ -53,9 +53,11 @@ TEST(Canvas, RecordsTextsWithPositionFontAndColour) {
   EXPECT_TRUE(text.font.italic);
   EXPECT_EQ(text.font.size, 16);
 
-  // The text position continues after the last text.
+  // The text position continues after the last text (read before drawing
+  // again, which may move the recorded operations).
+  const int textEnd = text.x2;
   canvas.text("!");
-  EXPECT_EQ(canvas.ops().back().x1, text.x2);
+  EXPECT_EQ(canvas.ops().back().x1, textEnd);
   EXPECT_EQ(canvas.ops().back().y1, 20);
 }
 

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QWidget>
+#include <filesystem>
+#include <unistd.h>
 
 #include "ui/form.hpp"
+#include "ui/run_error.hpp"
 #include "ui/runtime.hpp"
 
 using namespace morvane::ui;
@@ -128,4 +133,46 @@ TEST_F(Controls, ButtonsRaiseOnlyWhenEnabled) {
   form.button("BUTTON1").setEnabled(false);
   form.button("BUTTON1").userClick();
   EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Controls, PictureShowsTheTopLeftPartOfALoadedImage) {
+  FormSpec spec = smallForm();
+  spec.controls.push_back({ControlKind::Picture, "PICTURE1", 200, 10, 42, 42});
+  Form form(spec);
+  const auto path = std::filesystem::temp_directory_path() / ("morvane-picture-" + std::to_string(::getpid()) + ".png");
+  QImage wide(44, 43, QImage::Format_RGB32);
+  wide.fill(Qt::white);
+  for (int y = 0; y < 43; ++y) wide.setPixel(42, y, qRgb(255, 0, 0));  // a column past the picture
+  wide.setPixel(41, 41, qRgb(0, 0, 255));
+  ASSERT_TRUE(wide.save(QString::fromStdString(path.string())));
+
+  auto& picture = form.picture("PICTURE1");
+  picture.showImage(path.string());
+  const QImage shown = picture.image();
+  EXPECT_EQ(shown.size(), QSize(42, 42));
+  EXPECT_EQ(shown.pixel(41, 41), qRgb(0, 0, 255));
+  EXPECT_EQ(shown.pixel(41, 0), qRgb(255, 255, 255));
+  std::filesystem::remove(path);
+
+  int number = 0;
+  try {
+    picture.showImage(path.string());
+  } catch (const RunError& e) {
+    number = e.number();
+  }
+  EXPECT_EQ(number, error::FileNotFound);
+}
+
+TEST_F(Controls, TheFocusedButtonIsPressedByEnterOrSpace) {
+  Form form(smallForm());
+  int presses = 0;
+  form.on("BUTTON1_ON", [&] { ++presses; });
+  QWidget* button = form.button("BUTTON1").widget();
+  for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space)}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QApplication::sendEvent(button, &release);
+  }
+  EXPECT_EQ(presses, 3);
 }

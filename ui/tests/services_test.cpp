@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "ui/run_error.hpp"
@@ -48,4 +50,26 @@ TEST(Services, SuiteProgramsStartByAbsolutePathBesideThisOne) {
   ASSERT_EQ(fakes.shell.started.size(), 1u);
   EXPECT_EQ(fakes.shell.started[0], present);
   EXPECT_TRUE(fakes.shell.started[0].is_absolute());
+}
+
+TEST(Services, ARunProgramIsWaitedForAndAMissingOneIsError63) {
+  const auto folder = std::filesystem::temp_directory_path() / ("morvane-run-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto stub = folder / "Stub";
+  const auto marker = folder / "marker";
+  std::ofstream(stub) << "#!/bin/sh\nsleep 0.2\necho done > '" << marker.string() << "'\n";
+  std::filesystem::permissions(stub, std::filesystem::perms::owner_all);
+
+  int number = 0;
+  try {
+    runProgramToEnd(folder / "Missing");
+  } catch (const RunError& e) {
+    number = e.number();
+  }
+  EXPECT_EQ(number, error::FileNotFound);
+
+  runProgramToEnd(stub);  // the platform's own shell
+  EXPECT_TRUE(std::filesystem::exists(marker));
+  std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Menivo's own texts, exactly as the menu shows them (UTF-8 here; shown and
+// drawn as code page 932).
+
+namespace morvane::menivo::texts {
+
+inline constexpr const char* suiteVersion = "1.06";
+inline constexpr const char* suiteName = "The Morvane";
+inline constexpr const char* bannerPrefix = "The Morvane ver.";
+
+// The lines drawn under the title and in the frame below the buttons.
+inline constexpr const char* subtitle = "Statistical Hypothesis Tests";
+inline constexpr const char* mainMenu = "main menu";
+inline constexpr const char* footer[] = {"検定を選んでボタンを押してください。", "「説明」で各検定の説明を開きます。"};
+
+// Button captions.
+inline constexpr const char* helpCaption = "説明";
+inline constexpr const char* readmeCaption = "readme.txt";
+
+// Files and folders under the working directory.
+inline constexpr const char* systemFolder = "SYS_F";
+inline constexpr const char* versionFile = "SYS_F/M_VERS";
+inline constexpr const char* readmeFile = "readme.txt";
+inline constexpr const char* suiteFolders[] = {"SYS_F",       "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT",
+                                               "Singlix_DAT", "Dualx_DAT",  "EXPORT_F"};
+
+// The set-up program started when the system lacks what the suite needs.
+inline constexpr const char* setupProgram = "Prepora";
+inline constexpr const char* setupCaption = "システムの初期設定";
+inline constexpr const char* setupText =
+    "本プログラムを良好に稼動するためにシステムの初期設定を\r\n行います。\r\n"
+    "(この操作は１度実施すれば次回から必要ありません) ";
+
+inline constexpr const char* instanceLockName = "MORVANE_MENIVO";
+inline constexpr const char* secondInstanceCaption = "PREVINSTANCE !";
+inline constexpr const char* secondInstanceText = "既に同じアプリケ－ションが起動されています。";
+
+// The error handler's messages; the caption is errorCaption + "(" + number + ")".
+inline constexpr const char* errorCaption = "エラー";
+inline constexpr const char* fileMissingText = "必要なファイルがありません!   ";
+inline constexpr const char* generalErrorText = "エラーが発生しました。     \r\n発生原因を確認して下さい。    ";
+
+}  // namespace morvane::menivo::texts
