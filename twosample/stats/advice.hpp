@@ -17,22 +17,22 @@ enum class LabelKey : std::uint8_t { NotSignificant, Significant, Any };
 // One line of advice: `before`, then the LevelWord of the section's label when
 // `levelWord` is set, then `after`.
 struct AdviceLine {
-    std::string_view before;
-    bool levelWord = false;
-    std::string_view after;
+  std::string_view before;
+  bool levelWord = false;
+  std::string_view after;
 };
 
 // One row of an advice table with its keys (0 = any class or verdict), font
 // size in pixels, colour and lines.  lineCount lines are drawn; an empty line
 // among them draws nothing at its place.
 struct AdviceRow {
-    int normalityClass = 0;
-    int varianceVerdict = 0;
-    LabelKey label = LabelKey::Any;
-    int fontSize = 14;
-    AdviceColour colour = AdviceColour::Blue;
-    int lineCount = 0;
-    std::array<AdviceLine, 3> lines{};
+  int normalityClass = 0;
+  int varianceVerdict = 0;
+  LabelKey label = LabelKey::Any;
+  int fontSize = 14;
+  AdviceColour colour = AdviceColour::Blue;
+  int lineCount = 0;
+  std::array<AdviceLine, 3> lines{};
 };
 
 // The tables, in the order in which their rows are tried.
@@ -51,10 +51,10 @@ const AdviceRow& SelectRankSumAdvice(TestLabel labelRank);
 
 // A row with its lines written out for a section whose label is `label`.
 struct Advice {
-    int fontSize = 14;
-    AdviceColour colour = AdviceColour::Blue;
-    int lineCount = 0;
-    std::array<std::string, 3> lines;
+  int fontSize = 14;
+  AdviceColour colour = AdviceColour::Blue;
+  int lineCount = 0;
+  std::array<std::string, 3> lines;
 };
 Advice ResolveAdvice(const AdviceRow& row, TestLabel label);
 

@@ -33,12 +33,10 @@
 // have a variance of 2e-34 by rounding); equal means (t = 0, which would make
 // every p-value series meaningless).  Each stops at its place; what was
 // computed before it stays in the report.
-#include "twosample/stats/results_report.hpp"
-
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "twosample/stats/constants.hpp"
@@ -48,6 +46,7 @@
 #include "twosample/stats/probability.hpp"
 #include "twosample/stats/quantiles.hpp"
 #include "twosample/stats/rank_sum_tables.hpp"
+#include "twosample/stats/results_report.hpp"
 #include "twosample/stats/rounding.hpp"
 
 namespace morvane::stats {
@@ -56,175 +55,167 @@ namespace {
 constexpr std::size_t kMinimumCount = 4;
 
 struct GroupStatistics {
-    double n = 0.0, mean = 0.0, var = 0.0, sd = 0.0, se = 0.0;
+  double n = 0.0, mean = 0.0, var = 0.0, sd = 0.0, se = 0.0;
 };
 
-GroupStatistics Describe(std::span<const double> values)
-{
-    GroupStatistics g;
-    g.n = static_cast<double>(values.size());
-    double sum = 0.0;
-    for (const double x : values) sum = sum + x;
-    if (g.n > 0.0) g.mean = sum / g.n;
-    if (g.n > 1.0) {
-        double squares = 0.0;
-        for (const double x : values) squares = squares + (x - g.mean) * (x - g.mean);
-        g.var = squares / (g.n - 1.0);
-    }
-    if (g.var > 0.0) g.sd = std::sqrt(g.var);
-    if (g.n > 0.0) g.se = g.sd / std::sqrt(g.n);
-    return g;
+GroupStatistics Describe(std::span<const double> values) {
+  GroupStatistics g;
+  g.n = static_cast<double>(values.size());
+  double sum = 0.0;
+  for (const double x : values) sum = sum + x;
+  if (g.n > 0.0) g.mean = sum / g.n;
+  if (g.n > 1.0) {
+    double squares = 0.0;
+    for (const double x : values) squares = squares + (x - g.mean) * (x - g.mean);
+    g.var = squares / (g.n - 1.0);
+  }
+  if (g.var > 0.0) g.sd = std::sqrt(g.var);
+  if (g.n > 0.0) g.se = g.sd / std::sqrt(g.n);
+  return g;
 }
 
-bool AllEqual(std::span<const double> values)
-{
-    return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+bool AllEqual(std::span<const double> values) {
+  return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
 }
 
 // Label of a statistic against critical values taken from `critical` at the
 // three one-sided levels, highest level first; equality passes.
 template <typename Critical>
-TestLabel LabelByCriticalValues(double statistic, Critical critical)
-{
-    if (statistic >= critical(kAlpha0005)) return TestLabel::P001;
-    if (statistic >= critical(kAlpha005)) return TestLabel::P01;
-    if (statistic >= critical(kAlpha025)) return TestLabel::P05;
-    return TestLabel::NotSignificant;
+TestLabel LabelByCriticalValues(double statistic, Critical critical) {
+  if (statistic >= critical(kAlpha0005)) return TestLabel::P001;
+  if (statistic >= critical(kAlpha005)) return TestLabel::P01;
+  if (statistic >= critical(kAlpha025)) return TestLabel::P05;
+  return TestLabel::NotSignificant;
 }
 
-double TableCell(const RankSumTable& table, double s, double l)
-{
-    const double i = RoundHalfAwayFromZero(s);
-    const double j = RoundHalfAwayFromZero(l);
-    if (!(i >= 0.0 && i < 26.0 && j >= 0.0 && j < 26.0)) return 0.0;
-    return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+double TableCell(const RankSumTable& table, double s, double l) {
+  const double i = RoundHalfAwayFromZero(s);
+  const double j = RoundHalfAwayFromZero(l);
+  if (!(i >= 0.0 && i < 26.0 && j >= 0.0 && j < 26.0)) return 0.0;
+  return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
 }
 
 }  // namespace
 
-ResultsReport ComputeResults(std::span<const double> a, std::span<const double> b)
-{
-    ResultsReport r;
-    r.nA = static_cast<double>(a.size());
-    r.nB = static_cast<double>(b.size());
-    if (a.size() < kMinimumCount || b.size() < kMinimumCount) {
-        r.refusal = Refusal::TooFewValues;
-        return r;
-    }
-
-    const GroupStatistics ga = Describe(a);
-    const GroupStatistics gb = Describe(b);
-    r.meanA = ga.mean, r.varA = ga.var, r.sdA = ga.sd, r.seA = ga.se;
-    r.meanB = gb.mean, r.varB = gb.var, r.sdB = gb.sd, r.seB = gb.se;
-    // A variance of exactly 0 with unequal values needs deviations whose
-    // squares underflow; it is refused too, as it cannot be divided by.
-    if (AllEqual(a) || AllEqual(b) || r.varA == 0.0 || r.varB == 0.0) {
-        r.refusal = Refusal::ZeroVariance;
-        return r;
-    }
-
-    const ValueRange range = CommonRange(a, b);
-    r.rangeMin = range.min;
-    r.rangeMax = range.max;
-    r.histogramA = HistogramClasses(a, r.rangeMin, r.rangeMax);
-    r.histogramB = HistogramClasses(b, r.rangeMin, r.rangeMax);
-
-    const double nA = r.nA;
-    const double nB = r.nB;
-
-    // F test: the larger variance on top; equal variances put B's on top.
-    if (r.varA > r.varB) {
-        r.F = r.varA / r.varB;
-        r.dfNum = nA - 1.0;
-        r.dfDen = nB - 1.0;
-    } else {
-        r.F = r.varB / r.varA;
-        r.dfNum = nB - 1.0;
-        r.dfDen = nA - 1.0;
-    }
-
-    // Student's t with the pooled variance.
-    r.dfStudent = nA + nB - 2.0;
-    r.tStudent = std::fabs(r.meanA - r.meanB) /
-                 std::sqrt((1.0 / nA + 1.0 / nB) * ((nA - 1.0) * r.varA + (nB - 1.0) * r.varB) / r.dfStudent);
-
-    // Welch's t; its df is truncated, not rounded.
-    const double w = (r.varA / nA) / (r.varA / nA + r.varB / nB);
-    r.dfWelch = std::floor(1.0 / (w * w / (nA - 1.0) + (1.0 - w) * (1.0 - w) / (nB - 1.0)));
-    r.tWelch = std::fabs(r.meanA - r.meanB) / std::sqrt(r.varA / nA + r.varB / nB);
-
-    // Rank sums over both groups, A's values first.
-    const std::vector<double> ranks = MidRanks(a, b);
-    double rankSumA = 0.0;
-    double rankSumB = 0.0;
-    for (std::size_t i = 0; i < a.size(); ++i) rankSumA = rankSumA + ranks[i];
-    for (std::size_t i = a.size(); i < ranks.size(); ++i) rankSumB = rankSumB + ranks[i];
-    if (nA > nB) {
-        r.rankSumR = rankSumB;
-        r.nSmall = nB;
-    } else {
-        r.rankSumR = rankSumA;
-        r.nSmall = nA;
-    }
-    r.nOther = nA + nB - r.nSmall;
-    const double N = nA + nB;
-    r.rankApproximate = r.nOther > 20.0;
-    if (r.rankApproximate)
-        r.zRank = (r.rankSumR - r.nSmall * (N + 1.0) / 2.0) / std::sqrt(nA * nB * (N + 1.0) / 12.0);
-
-    r.labelF = LabelByCriticalValues(r.F, [&](double alpha) { return FQuantile(alpha, r.dfNum, r.dfDen); });
-    r.labelStudent =
-        LabelByCriticalValues(r.tStudent, [&](double alpha) { return TQuantile(alpha, r.dfStudent); });
-    r.labelWelch = LabelByCriticalValues(r.tWelch, [&](double alpha) { return TQuantile(alpha, r.dfWelch); });
-
-    // Twice the upper tail of F, and the two-sided p of each t; the three
-    // series are summed side by side, as they are the bulk of the time for
-    // large groups.
-    const BetaArguments arguments[] = {
-        {r.dfDen / (r.dfDen + r.dfNum * r.F), r.dfDen / 2.0, r.dfNum / 2.0},
-        {r.dfStudent / (r.dfStudent + r.tStudent * r.tStudent), r.dfStudent / 2.0, 0.5},
-        {r.dfWelch / (r.dfWelch + r.tWelch * r.tWelch), r.dfWelch / 2.0, 0.5},
-    };
-    double p[3] = {};
-    RegularizedBetas(arguments, p);
-    const double upperF = 2.0 * p[0];
-    r.pF = ClampProbability(std::min(upperF, 2.0 - upperF));
-    if (r.tStudent == 0.0) {
-        r.refusal = Refusal::EqualMeans;
-        return r;
-    }
-    r.pStudent = ClampProbability(p[1]);
-    r.pWelch = ClampProbability(p[2]);
-
-    if (r.rankApproximate) {
-        r.labelRank = LabelAtLeast(std::fabs(r.zRank), kRankZ05, kRankZ01, kRankZ001);
-    } else {
-        const double w05 = TableCell(RankSumCritical05, r.nSmall, r.nOther);
-        const double w01 = TableCell(RankSumCritical01, r.nSmall, r.nOther);
-        const double mirror = r.nSmall * (N + 1.0) - r.rankSumR;
-        const double rStar = mirror < r.rankSumR ? mirror : r.rankSumR;
-        r.labelRank = TestLabel::NotSignificant;
-        if (w05 != 0.0 && rStar <= w05) r.labelRank = TestLabel::P05;
-        if (w01 != 0.0 && rStar <= w01) r.labelRank = TestLabel::P01;
-    }
-    r.pRank = ClampProbability(2.0 * (1.0 - NormalCdf(std::fabs(r.zRank))));
-
-    r.normalityA = NormalityCheck(a);
-    r.normalityB = NormalityCheck(b);
-    const TestLabel skewA = r.normalityA.skewLabel, kurtA = r.normalityA.kurtLabel;
-    const TestLabel skewB = r.normalityB.skewLabel, kurtB = r.normalityB.kurtLabel;
-    r.normalityAdviceRule = NormalityAdviceRule(skewA, kurtA, skewB, kurtB);
-    r.normalityClass = NormalityClass(skewA, kurtA, skewB, kurtB);
-    r.varianceVerdict = VarianceVerdict(r.labelF);
-
-    r.normalityAdvice = ResolveAdvice(SelectNormalityAdvice(r.normalityAdviceRule), TestLabel::NotSignificant);
-    r.varianceAdvice = ResolveAdvice(SelectVarianceAdvice(r.normalityClass, r.labelF), r.labelF);
-    r.studentAdvice = ResolveAdvice(SelectStudentAdvice(r.normalityClass, r.varianceVerdict, r.labelStudent),
-                                    r.labelStudent);
-    r.welchAdvice =
-        ResolveAdvice(SelectWelchAdvice(r.normalityClass, r.varianceVerdict, r.labelWelch), r.labelWelch);
-    r.rankSumAdvice = ResolveAdvice(SelectRankSumAdvice(r.labelRank), r.labelRank);
+ResultsReport ComputeResults(std::span<const double> a, std::span<const double> b) {
+  ResultsReport r;
+  r.nA = static_cast<double>(a.size());
+  r.nB = static_cast<double>(b.size());
+  if (a.size() < kMinimumCount || b.size() < kMinimumCount) {
+    r.refusal = Refusal::TooFewValues;
     return r;
+  }
+
+  const GroupStatistics ga = Describe(a);
+  const GroupStatistics gb = Describe(b);
+  r.meanA = ga.mean, r.varA = ga.var, r.sdA = ga.sd, r.seA = ga.se;
+  r.meanB = gb.mean, r.varB = gb.var, r.sdB = gb.sd, r.seB = gb.se;
+  // A variance of exactly 0 with unequal values needs deviations whose
+  // squares underflow; it is refused too, as it cannot be divided by.
+  if (AllEqual(a) || AllEqual(b) || r.varA == 0.0 || r.varB == 0.0) {
+    r.refusal = Refusal::ZeroVariance;
+    return r;
+  }
+
+  const ValueRange range = CommonRange(a, b);
+  r.rangeMin = range.min;
+  r.rangeMax = range.max;
+  r.histogramA = HistogramClasses(a, r.rangeMin, r.rangeMax);
+  r.histogramB = HistogramClasses(b, r.rangeMin, r.rangeMax);
+
+  const double nA = r.nA;
+  const double nB = r.nB;
+
+  // F test: the larger variance on top; equal variances put B's on top.
+  if (r.varA > r.varB) {
+    r.F = r.varA / r.varB;
+    r.dfNum = nA - 1.0;
+    r.dfDen = nB - 1.0;
+  } else {
+    r.F = r.varB / r.varA;
+    r.dfNum = nB - 1.0;
+    r.dfDen = nA - 1.0;
+  }
+
+  // Student's t with the pooled variance.
+  r.dfStudent = nA + nB - 2.0;
+  r.tStudent = std::fabs(r.meanA - r.meanB) /
+               std::sqrt((1.0 / nA + 1.0 / nB) * ((nA - 1.0) * r.varA + (nB - 1.0) * r.varB) / r.dfStudent);
+
+  // Welch's t; its df is truncated, not rounded.
+  const double w = (r.varA / nA) / (r.varA / nA + r.varB / nB);
+  r.dfWelch = std::floor(1.0 / (w * w / (nA - 1.0) + (1.0 - w) * (1.0 - w) / (nB - 1.0)));
+  r.tWelch = std::fabs(r.meanA - r.meanB) / std::sqrt(r.varA / nA + r.varB / nB);
+
+  // Rank sums over both groups, A's values first.
+  const std::vector<double> ranks = MidRanks(a, b);
+  double rankSumA = 0.0;
+  double rankSumB = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) rankSumA = rankSumA + ranks[i];
+  for (std::size_t i = a.size(); i < ranks.size(); ++i) rankSumB = rankSumB + ranks[i];
+  if (nA > nB) {
+    r.rankSumR = rankSumB;
+    r.nSmall = nB;
+  } else {
+    r.rankSumR = rankSumA;
+    r.nSmall = nA;
+  }
+  r.nOther = nA + nB - r.nSmall;
+  const double N = nA + nB;
+  r.rankApproximate = r.nOther > 20.0;
+  if (r.rankApproximate) r.zRank = (r.rankSumR - r.nSmall * (N + 1.0) / 2.0) / std::sqrt(nA * nB * (N + 1.0) / 12.0);
+
+  r.labelF = LabelByCriticalValues(r.F, [&](double alpha) { return FQuantile(alpha, r.dfNum, r.dfDen); });
+  r.labelStudent = LabelByCriticalValues(r.tStudent, [&](double alpha) { return TQuantile(alpha, r.dfStudent); });
+  r.labelWelch = LabelByCriticalValues(r.tWelch, [&](double alpha) { return TQuantile(alpha, r.dfWelch); });
+
+  // Twice the upper tail of F, and the two-sided p of each t; the three
+  // series are summed side by side, as they are the bulk of the time for
+  // large groups.
+  const BetaArguments arguments[] = {
+      {r.dfDen / (r.dfDen + r.dfNum * r.F), r.dfDen / 2.0, r.dfNum / 2.0},
+      {r.dfStudent / (r.dfStudent + r.tStudent * r.tStudent), r.dfStudent / 2.0, 0.5},
+      {r.dfWelch / (r.dfWelch + r.tWelch * r.tWelch), r.dfWelch / 2.0, 0.5},
+  };
+  double p[3] = {};
+  RegularizedBetas(arguments, p);
+  const double upperF = 2.0 * p[0];
+  r.pF = ClampProbability(std::min(upperF, 2.0 - upperF));
+  if (r.tStudent == 0.0) {
+    r.refusal = Refusal::EqualMeans;
+    return r;
+  }
+  r.pStudent = ClampProbability(p[1]);
+  r.pWelch = ClampProbability(p[2]);
+
+  if (r.rankApproximate) {
+    r.labelRank = LabelAtLeast(std::fabs(r.zRank), kRankZ05, kRankZ01, kRankZ001);
+  } else {
+    const double w05 = TableCell(RankSumCritical05, r.nSmall, r.nOther);
+    const double w01 = TableCell(RankSumCritical01, r.nSmall, r.nOther);
+    const double mirror = r.nSmall * (N + 1.0) - r.rankSumR;
+    const double rStar = mirror < r.rankSumR ? mirror : r.rankSumR;
+    r.labelRank = TestLabel::NotSignificant;
+    if (w05 != 0.0 && rStar <= w05) r.labelRank = TestLabel::P05;
+    if (w01 != 0.0 && rStar <= w01) r.labelRank = TestLabel::P01;
+  }
+  r.pRank = ClampProbability(2.0 * (1.0 - NormalCdf(std::fabs(r.zRank))));
+
+  r.normalityA = NormalityCheck(a);
+  r.normalityB = NormalityCheck(b);
+  const TestLabel skewA = r.normalityA.skewLabel, kurtA = r.normalityA.kurtLabel;
+  const TestLabel skewB = r.normalityB.skewLabel, kurtB = r.normalityB.kurtLabel;
+  r.normalityAdviceRule = NormalityAdviceRule(skewA, kurtA, skewB, kurtB);
+  r.normalityClass = NormalityClass(skewA, kurtA, skewB, kurtB);
+  r.varianceVerdict = VarianceVerdict(r.labelF);
+
+  r.normalityAdvice = ResolveAdvice(SelectNormalityAdvice(r.normalityAdviceRule), TestLabel::NotSignificant);
+  r.varianceAdvice = ResolveAdvice(SelectVarianceAdvice(r.normalityClass, r.labelF), r.labelF);
+  r.studentAdvice =
+      ResolveAdvice(SelectStudentAdvice(r.normalityClass, r.varianceVerdict, r.labelStudent), r.labelStudent);
+  r.welchAdvice = ResolveAdvice(SelectWelchAdvice(r.normalityClass, r.varianceVerdict, r.labelWelch), r.labelWelch);
+  r.rankSumAdvice = ResolveAdvice(SelectRankSumAdvice(r.labelRank), r.labelRank);
+  return r;
 }
 
 }  // namespace morvane::stats

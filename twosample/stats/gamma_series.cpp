@@ -36,24 +36,23 @@
 
 namespace morvane::stats {
 
-double GammaSeries(double a, double c, double x)
-{
-    double sum = 1.0;
-    double previous = 0.0;
-    double term = 1.0;
-    double k = 1.0;
-    while (std::fabs(previous - sum) > kSeriesTolerance) {
-        term = term * a / c * x / k;
-        previous = sum;
-        sum = sum + term;
-        k = k + 1.0;
-        a = a + 1.0;
-        c = c + 1.0;
-        // Past the range of a double the difference of two infinite partial
-        // sums is NaN, which would end the loop with a meaningless sum.
-        if (std::isinf(sum)) return std::numeric_limits<double>::infinity();
-    }
-    return sum;
+double GammaSeries(double a, double c, double x) {
+  double sum = 1.0;
+  double previous = 0.0;
+  double term = 1.0;
+  double k = 1.0;
+  while (std::fabs(previous - sum) > kSeriesTolerance) {
+    term = term * a / c * x / k;
+    previous = sum;
+    sum = sum + term;
+    k = k + 1.0;
+    a = a + 1.0;
+    c = c + 1.0;
+    // Past the range of a double the difference of two infinite partial
+    // sums is NaN, which would end the loop with a meaningless sum.
+    if (std::isinf(sum)) return std::numeric_limits<double>::infinity();
+  }
+  return sum;
 }
 
 namespace {
@@ -61,50 +60,47 @@ namespace {
 constexpr double kAsymptoticFrom = 2000.0;
 constexpr int kRescaleExponent = 900;  // sums are brought down by 2^-900
 
-double ScaledBySeries(double a, double c, double x)
-{
-    double sum = 1.0;
-    double term = 1.0;
-    double k = 1.0;
-    int rescales = 0;
-    for (;;) {
-        const double ratio = a / c * x / k;
-        term = term * ratio;
-        sum = sum + term;
-        if (ratio < 1.0 && term <= sum * (std::numeric_limits<double>::epsilon() / 8.0)) break;
-        if (sum > 0x1p960) {
-            sum = std::ldexp(sum, -kRescaleExponent);
-            term = std::ldexp(term, -kRescaleExponent);
-            ++rescales;
-        }
-        k = k + 1.0;
-        a = a + 1.0;
-        c = c + 1.0;
+double ScaledBySeries(double a, double c, double x) {
+  double sum = 1.0;
+  double term = 1.0;
+  double k = 1.0;
+  int rescales = 0;
+  for (;;) {
+    const double ratio = a / c * x / k;
+    term = term * ratio;
+    sum = sum + term;
+    if (ratio < 1.0 && term <= sum * (std::numeric_limits<double>::epsilon() / 8.0)) break;
+    if (sum > 0x1p960) {
+      sum = std::ldexp(sum, -kRescaleExponent);
+      term = std::ldexp(term, -kRescaleExponent);
+      ++rescales;
     }
-    const double ln2 = 0.6931471805599453;
-    return sum * std::exp(static_cast<double>(rescales) * kRescaleExponent * ln2 - x);
+    k = k + 1.0;
+    a = a + 1.0;
+    c = c + 1.0;
+  }
+  const double ln2 = 0.6931471805599453;
+  return sum * std::exp(static_cast<double>(rescales) * kRescaleExponent * ln2 - x);
 }
 
-double ScaledByAsymptotic(double a, double c, double x)
-{
-    double sum = 1.0;
-    double term = 1.0;
-    for (double k = 1.0; k < 100.0; k = k + 1.0) {
-        const double next = term * (c - a + k - 1.0) * (k - a) / (k * x);
-        if (std::fabs(next) >= std::fabs(term)) break;  // the expansion starts to diverge
-        term = next;
-        sum = sum + term;
-        if (std::fabs(term) <= std::fabs(sum) * std::numeric_limits<double>::epsilon()) break;
-    }
-    return std::tgamma(c) / std::tgamma(a) * std::pow(x, a - c) * sum;
+double ScaledByAsymptotic(double a, double c, double x) {
+  double sum = 1.0;
+  double term = 1.0;
+  for (double k = 1.0; k < 100.0; k = k + 1.0) {
+    const double next = term * (c - a + k - 1.0) * (k - a) / (k * x);
+    if (std::fabs(next) >= std::fabs(term)) break;  // the expansion starts to diverge
+    term = next;
+    sum = sum + term;
+    if (std::fabs(term) <= std::fabs(sum) * std::numeric_limits<double>::epsilon()) break;
+  }
+  return std::tgamma(c) / std::tgamma(a) * std::pow(x, a - c) * sum;
 }
 
 }  // namespace
 
-double GammaSeriesScaled(double a, double c, double x)
-{
-    if (x > kAsymptoticFrom) return ScaledByAsymptotic(a, c, x);
-    return ScaledBySeries(a, c, x);
+double GammaSeriesScaled(double a, double c, double x) {
+  if (x > kAsymptoticFrom) return ScaledByAsymptotic(a, c, x);
+  return ScaledBySeries(a, c, x);
 }
 
 }  // namespace morvane::stats

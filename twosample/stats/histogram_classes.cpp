@@ -40,51 +40,47 @@ constexpr double kBoundaryNudge = static_cast<double>(0.0001f);
 
 }  // namespace
 
-ValueRange GroupRange(std::span<const double> values)
-{
-    ValueRange r{kRangeStart, -kRangeStart};
-    for (const double x : values) {
-        if (x < r.min) r.min = x;
-        if (x > r.max) r.max = x;
-    }
-    return r;
+ValueRange GroupRange(std::span<const double> values) {
+  ValueRange r{kRangeStart, -kRangeStart};
+  for (const double x : values) {
+    if (x < r.min) r.min = x;
+    if (x > r.max) r.max = x;
+  }
+  return r;
 }
 
-ValueRange CommonRange(std::span<const double> a, std::span<const double> b)
-{
-    const ValueRange ra = GroupRange(a);
-    const ValueRange rb = GroupRange(b);
-    return {ra.min < rb.min ? ra.min : rb.min, ra.max > rb.max ? ra.max : rb.max};
+ValueRange CommonRange(std::span<const double> a, std::span<const double> b) {
+  const ValueRange ra = GroupRange(a);
+  const ValueRange rb = GroupRange(b);
+  return {ra.min < rb.min ? ra.min : rb.min, ra.max > rb.max ? ra.max : rb.max};
 }
 
-HistogramCounts HistogramClasses(std::span<const double> values, double rangeMin, double rangeMax)
-{
-    HistogramCounts h;
-    const double width = std::fabs(rangeMax - rangeMin) / kHistogramClasses;
-    for (const double x : values) {
-        double cls = 1.0;
-        if (width > 0.0) cls = std::floor((x - rangeMin) / width + kBoundaryNudge) + 1.0;
-        if (!(cls >= 1.0)) cls = 1.0;  // also NaN
-        if (cls > kHistogramClasses) cls = kHistogramClasses;
-        h.counts[static_cast<std::size_t>(cls) - 1] += 1.0;
-    }
+HistogramCounts HistogramClasses(std::span<const double> values, double rangeMin, double rangeMax) {
+  HistogramCounts h;
+  const double width = std::fabs(rangeMax - rangeMin) / kHistogramClasses;
+  for (const double x : values) {
+    double cls = 1.0;
+    if (width > 0.0) cls = std::floor((x - rangeMin) / width + kBoundaryNudge) + 1.0;
+    if (!(cls >= 1.0)) cls = 1.0;  // also NaN
+    if (cls > kHistogramClasses) cls = kHistogramClasses;
+    h.counts[static_cast<std::size_t>(cls) - 1] += 1.0;
+  }
 
-    double maxCount = 0.0;
-    for (const double c : h.counts)
-        if (c > maxCount) maxCount = c;
-    h.yTop = std::fmod(maxCount, 5.0) == 0.0 ? maxCount : (std::floor(maxCount / 5.0) + 1.0) * 5.0;
-    return h;
+  double maxCount = 0.0;
+  for (const double c : h.counts)
+    if (c > maxCount) maxCount = c;
+  h.yTop = std::fmod(maxCount, 5.0) == 0.0 ? maxCount : (std::floor(maxCount / 5.0) + 1.0) * 5.0;
+  return h;
 }
 
-std::int16_t HistogramBarHeight(double count, double yTop, double frameHeight)
-{
-    if (!(yTop > 0.0)) return 0;
-    const double scale = frameHeight / yTop;
-    const double h = RoundHalfEven(count * scale);
-    // A 16-bit store cannot hold more; only a count above yTop gets here.
-    if (!(h >= -32768.0)) return -32768;
-    if (h > 32767.0) return 32767;
-    return static_cast<std::int16_t>(h);
+std::int16_t HistogramBarHeight(double count, double yTop, double frameHeight) {
+  if (!(yTop > 0.0)) return 0;
+  const double scale = frameHeight / yTop;
+  const double h = RoundHalfEven(count * scale);
+  // A 16-bit store cannot hold more; only a count above yTop gets here.
+  if (!(h >= -32768.0)) return -32768;
+  if (h > 32767.0) return 32767;
+  return static_cast<std::int16_t>(h);
 }
 
 }  // namespace morvane::stats

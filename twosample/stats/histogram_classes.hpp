@@ -10,15 +10,15 @@ inline constexpr int kHistogramClasses = 10;
 
 // Smallest and largest value.
 struct ValueRange {
-    double min = 0.0;
-    double max = 0.0;
+  double min = 0.0;
+  double max = 0.0;
 };
 
 // Class counts of one group over a common range, and the top of its count
 // axis (the smallest multiple of 5 not below the largest count).
 struct HistogramCounts {
-    std::array<double, kHistogramClasses> counts{};  // classes 1..10 at 0..9
-    double yTop = 0.0;
+  std::array<double, kHistogramClasses> counts{};  // classes 1..10 at 0..9
+  double yTop = 0.0;
 };
 
 // One group's minimum and maximum, by a pass from +-1e10 (see .cpp).

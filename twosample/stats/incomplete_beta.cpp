@@ -57,123 +57,116 @@ namespace {
 
 // The state of one beta series between passes of its loop.
 struct BetaSeries {
-    double a, b, c, x;
-    double sum = 1.0;
-    double previous = 0.0;
-    double term = 1.0;
-    double k = 1.0;
-    double terms = 0.0;
+  double a, b, c, x;
+  double sum = 1.0;
+  double previous = 0.0;
+  double term = 1.0;
+  double k = 1.0;
+  double terms = 0.0;
 
-    bool Running() const { return std::fabs(previous - sum) > kSeriesTolerance; }
+  bool Running() const { return std::fabs(previous - sum) > kSeriesTolerance; }
 
-    void Advance()
-    {
-        term = term * a * b / c * x / k;
-        previous = sum;
-        sum = sum + term;
-        k = k + 1.0;
-        a = a + 1.0;
-        b = b + 1.0;
-        c = c + 1.0;
-        terms = terms + 1.0;
-    }
+  void Advance() {
+    term = term * a * b / c * x / k;
+    previous = sum;
+    sum = sum + term;
+    k = k + 1.0;
+    a = a + 1.0;
+    b = b + 1.0;
+    c = c + 1.0;
+    terms = terms + 1.0;
+  }
 };
 
 }  // namespace
 
-SeriesSum IncompleteBetaSeries(double a, double b, double c, double x, double maxTerms)
-{
-    BetaSeries s{a, b, c, x};
-    while (s.Running()) {
-        if (s.terms >= maxTerms) return {s.sum, s.terms, false};
-        s.Advance();
-    }
-    return {s.sum, s.terms, true};
+SeriesSum IncompleteBetaSeries(double a, double b, double c, double x, double maxTerms) {
+  BetaSeries s{a, b, c, x};
+  while (s.Running()) {
+    if (s.terms >= maxTerms) return {s.sum, s.terms, false};
+    s.Advance();
+  }
+  return {s.sum, s.terms, true};
 }
 
 namespace {
 
 // Continued fraction for I_x(a, b) (Numerical Recipes 6.4, betacf), summed by
 // the modified Lentz method; converges quickly for x < (a + 1) / (a + b + 2).
-double BetaContinuedFraction(double a, double b, double x)
-{
-    constexpr int kMaxSteps = 100000;
-    constexpr double kEps = DBL_EPSILON;
-    constexpr double kTiny = DBL_MIN / DBL_EPSILON;
-    const double qab = a + b;
-    const double qap = a + 1.0;
-    const double qam = a - 1.0;
-    double c = 1.0;
-    double d = 1.0 - qab * x / qap;
+double BetaContinuedFraction(double a, double b, double x) {
+  constexpr int kMaxSteps = 100000;
+  constexpr double kEps = DBL_EPSILON;
+  constexpr double kTiny = DBL_MIN / DBL_EPSILON;
+  const double qab = a + b;
+  const double qap = a + 1.0;
+  const double qam = a - 1.0;
+  double c = 1.0;
+  double d = 1.0 - qab * x / qap;
+  if (std::fabs(d) < kTiny) d = kTiny;
+  d = 1.0 / d;
+  double h = d;
+  for (int step = 1; step <= kMaxSteps; ++step) {
+    const double m = step;
+    const double m2 = 2.0 * m;
+    double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
+    d = 1.0 + aa * d;
     if (std::fabs(d) < kTiny) d = kTiny;
+    c = 1.0 + aa / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
     d = 1.0 / d;
-    double h = d;
-    for (int step = 1; step <= kMaxSteps; ++step) {
-        const double m = step;
-        const double m2 = 2.0 * m;
-        double aa = m * (b - m) * x / ((qam + m2) * (a + m2));
-        d = 1.0 + aa * d;
-        if (std::fabs(d) < kTiny) d = kTiny;
-        c = 1.0 + aa / c;
-        if (std::fabs(c) < kTiny) c = kTiny;
-        d = 1.0 / d;
-        h *= d * c;
-        aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
-        d = 1.0 + aa * d;
-        if (std::fabs(d) < kTiny) d = kTiny;
-        c = 1.0 + aa / c;
-        if (std::fabs(c) < kTiny) c = kTiny;
-        d = 1.0 / d;
-        const double del = d * c;
-        h *= del;
-        if (std::fabs(del - 1.0) < kEps) break;
-    }
-    return h;
+    h *= d * c;
+    aa = -(a + m) * (qab + m) * x / ((a + m2) * (qap + m2));
+    d = 1.0 + aa * d;
+    if (std::fabs(d) < kTiny) d = kTiny;
+    c = 1.0 + aa / c;
+    if (std::fabs(c) < kTiny) c = kTiny;
+    d = 1.0 / d;
+    const double del = d * c;
+    h *= del;
+    if (std::fabs(del - 1.0) < kEps) break;
+  }
+  return h;
 }
 
 // ln(1 / B(p, q)) with the program's LogGamma, shared by both evaluations so
 // that they rest on the same approximation.
 double LogInverseBeta(double p, double q) { return LogGamma(p + q) - LogGamma(p) - LogGamma(q); }
 
-double RegularizedBetaByContinuedFraction(double x, double p, double q)
-{
-    const double logFront = LogInverseBeta(p, q) + p * std::log(x) + q * std::log1p(-x);
-    if (x < (p + 1.0) / (p + q + 2.0)) return std::exp(logFront) * BetaContinuedFraction(p, q, x) / p;
-    return 1.0 - std::exp(logFront) * BetaContinuedFraction(q, p, 1.0 - x) / q;
+double RegularizedBetaByContinuedFraction(double x, double p, double q) {
+  const double logFront = LogInverseBeta(p, q) + p * std::log(x) + q * std::log1p(-x);
+  if (x < (p + 1.0) / (p + q + 2.0)) return std::exp(logFront) * BetaContinuedFraction(p, q, x) / p;
+  return 1.0 - std::exp(logFront) * BetaContinuedFraction(q, p, 1.0 - x) / q;
 }
 
 // I_x(p, q) from the summed series, or from the continued fraction when the
 // series did not end within its bound.
-double RegularizedBetaFromSeries(double x, double p, double q, const SeriesSum& s)
-{
-    if (!s.converged) return RegularizedBetaByContinuedFraction(x, p, q);
+double RegularizedBetaFromSeries(double x, double p, double q, const SeriesSum& s) {
+  if (!s.converged) return RegularizedBetaByContinuedFraction(x, p, q);
 
-    const double xp = std::pow(x, p);
-    const double xq = std::pow(1.0 - x, q);
-    const double v = s.value / p * xp * xq;
-    const double logInverseBeta = LogInverseBeta(p, q);
-    const double g = std::exp(logInverseBeta);
-    if (std::isnormal(xp) && std::isnormal(xq) && std::isnormal(v) && std::isfinite(g)) return v * g;
+  const double xp = std::pow(x, p);
+  const double xq = std::pow(1.0 - x, q);
+  const double v = s.value / p * xp * xq;
+  const double logInverseBeta = LogInverseBeta(p, q);
+  const double g = std::exp(logInverseBeta);
+  if (std::isnormal(xp) && std::isnormal(xq) && std::isnormal(v) && std::isfinite(g)) return v * g;
 
-    // One factor underflowed or overflowed: the same product in logarithms.
-    return std::exp(std::log(s.value) - std::log(p) + p * std::log(x) + q * std::log1p(-x) + logInverseBeta);
+  // One factor underflowed or overflowed: the same product in logarithms.
+  return std::exp(std::log(s.value) - std::log(p) + p * std::log(x) + q * std::log1p(-x) + logInverseBeta);
 }
 
 bool InsideDomain(double x) { return x > 0.0 && x < 1.0; }
 
 // 0 below the domain, 1 above it; NaN stays NaN.
-double DomainEnd(double x)
-{
-    if (std::isnan(x)) return x;
-    return x >= 1.0 ? 1.0 : 0.0;
+double DomainEnd(double x) {
+  if (std::isnan(x)) return x;
+  return x >= 1.0 ? 1.0 : 0.0;
 }
 
 }  // namespace
 
-double RegularizedBeta(double x, double p, double q)
-{
-    if (!InsideDomain(x)) return DomainEnd(x);
-    return RegularizedBetaFromSeries(x, p, q, IncompleteBetaSeries(p + q, 1.0, p + 1.0, x));
+double RegularizedBeta(double x, double p, double q) {
+  if (!InsideDomain(x)) return DomainEnd(x);
+  return RegularizedBetaFromSeries(x, p, q, IncompleteBetaSeries(p + q, 1.0, p + 1.0, x));
 }
 
 namespace {
@@ -181,55 +174,58 @@ namespace {
 // N series side by side until each has met its stop rule or the bound; a
 // compile-time count of lanes lets the compiler unroll them.
 template <std::size_t N>
-void SumSideBySide(std::array<BetaSeries, N>& series)
-{
-    std::array<bool, N> active{};
-    for (std::size_t i = 0; i < N; ++i) active[i] = true;
-    for (bool any = true; any;) {
-        any = false;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (!active[i]) continue;
-            if (!series[i].Running() || series[i].terms >= kSeriesTermLimit) {
-                active[i] = false;
-                continue;
-            }
-            series[i].Advance();
-            any = true;
-        }
+void SumSideBySide(std::array<BetaSeries, N>& series) {
+  std::array<bool, N> active{};
+  for (std::size_t i = 0; i < N; ++i) active[i] = true;
+  for (bool any = true; any;) {
+    any = false;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (!active[i]) continue;
+      if (!series[i].Running() || series[i].terms >= kSeriesTermLimit) {
+        active[i] = false;
+        continue;
+      }
+      series[i].Advance();
+      any = true;
     }
+  }
 }
 
 template <std::size_t N>
-void RegularizedBetasOf(const BetaArguments* arguments, double* results)
-{
-    std::array<BetaSeries, N> series{};
-    for (std::size_t i = 0; i < N; ++i) {
-        const BetaArguments& arg = arguments[i];
-        // Outside (0, 1) the series is not wanted; x = 0 ends it at once.
-        series[i] = BetaSeries{arg.p + arg.q, 1.0, arg.p + 1.0, InsideDomain(arg.x) ? arg.x : 0.0};
-    }
-    SumSideBySide(series);
-    for (std::size_t i = 0; i < N; ++i) {
-        const BetaArguments& arg = arguments[i];
-        const BetaSeries& s = series[i];
-        results[i] = InsideDomain(arg.x)
-                         ? RegularizedBetaFromSeries(arg.x, arg.p, arg.q, {s.sum, s.terms, !s.Running()})
-                         : DomainEnd(arg.x);
-    }
+void RegularizedBetasOf(const BetaArguments* arguments, double* results) {
+  std::array<BetaSeries, N> series{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const BetaArguments& arg = arguments[i];
+    // Outside (0, 1) the series is not wanted; x = 0 ends it at once.
+    series[i] = BetaSeries{arg.p + arg.q, 1.0, arg.p + 1.0, InsideDomain(arg.x) ? arg.x : 0.0};
+  }
+  SumSideBySide(series);
+  for (std::size_t i = 0; i < N; ++i) {
+    const BetaArguments& arg = arguments[i];
+    const BetaSeries& s = series[i];
+    results[i] = InsideDomain(arg.x) ? RegularizedBetaFromSeries(arg.x, arg.p, arg.q, {s.sum, s.terms, !s.Running()})
+                                     : DomainEnd(arg.x);
+  }
 }
 
 }  // namespace
 
-void RegularizedBetas(std::span<const BetaArguments> arguments, std::span<double> results)
-{
-    std::size_t i = 0;
-    for (; i + 4 <= arguments.size(); i += 4) RegularizedBetasOf<4>(&arguments[i], &results[i]);
-    switch (arguments.size() - i) {
-    case 3: RegularizedBetasOf<3>(&arguments[i], &results[i]); break;
-    case 2: RegularizedBetasOf<2>(&arguments[i], &results[i]); break;
-    case 1: RegularizedBetasOf<1>(&arguments[i], &results[i]); break;
-    default: break;
-    }
+void RegularizedBetas(std::span<const BetaArguments> arguments, std::span<double> results) {
+  std::size_t i = 0;
+  for (; i + 4 <= arguments.size(); i += 4) RegularizedBetasOf<4>(&arguments[i], &results[i]);
+  switch (arguments.size() - i) {
+    case 3:
+      RegularizedBetasOf<3>(&arguments[i], &results[i]);
+      break;
+    case 2:
+      RegularizedBetasOf<2>(&arguments[i], &results[i]);
+      break;
+    case 1:
+      RegularizedBetasOf<1>(&arguments[i], &results[i]);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace morvane::stats

@@ -34,31 +34,30 @@ constexpr double kB8 = 0.035868343;
 
 }  // namespace
 
-double LogGamma(double x)
-{
-    double r = 0.0;
-    double y = x;
-    if (y < 1.0) {
-        // The polynomial is evaluated at y itself: Gamma(1 + y) = y Gamma(y).
-        r = -std::log(y);
-    } else {
-        while (y > 2.0) {
-            y = y - 1.0;
-            r = r + std::log(y);
-        }
-        y = y - 1.0;
+double LogGamma(double x) {
+  double r = 0.0;
+  double y = x;
+  if (y < 1.0) {
+    // The polynomial is evaluated at y itself: Gamma(1 + y) = y Gamma(y).
+    r = -std::log(y);
+  } else {
+    while (y > 2.0) {
+      y = y - 1.0;
+      r = r + std::log(y);
     }
-    // Horner's rule from b8 down.
-    double p = kB8;
-    p = p * y + kB7;
-    p = p * y + kB6;
-    p = p * y + kB5;
-    p = p * y + kB4;
-    p = p * y + kB3;
-    p = p * y + kB2;
-    p = p * y + kB1;
-    p = p * y + 1.0;
-    return r + std::log(p);
+    y = y - 1.0;
+  }
+  // Horner's rule from b8 down.
+  double p = kB8;
+  p = p * y + kB7;
+  p = p * y + kB6;
+  p = p * y + kB5;
+  p = p * y + kB4;
+  p = p * y + kB3;
+  p = p * y + kB2;
+  p = p * y + kB1;
+  p = p * y + 1.0;
+  return r + std::log(p);
 }
 
 }  // namespace morvane::stats

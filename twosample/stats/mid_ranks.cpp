@@ -34,10 +34,9 @@ namespace {
 // A key whose unsigned order is the numeric order of the doubles: the sign
 // bit flipped for positive numbers, all bits flipped for negative ones.
 // -0.0 is made +0.0 first, as the two compare equal.
-std::uint64_t OrderKey(double x)
-{
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(x + 0.0);
-    return (bits & 0x8000'0000'0000'0000u) != 0 ? ~bits : bits | 0x8000'0000'0000'0000u;
+std::uint64_t OrderKey(double x) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x + 0.0);
+  return (bits & 0x8000'0000'0000'0000u) != 0 ? ~bits : bits | 0x8000'0000'0000'0000u;
 }
 
 // The positions 0 .. n-1 of the values of `first` followed by `second`, in
@@ -47,76 +46,72 @@ std::uint64_t OrderKey(double x)
 // holds the keys and both position arrays, so that repeated calls reuse it
 // rather than fault in fresh pages.
 class RankOrder {
-public:
-    RankOrder(std::span<const double> first, std::span<const double> second)
-        : n_(first.size() + second.size()), work_(4 * n_)
-    {
-        for (std::size_t i = 0; i < n_; ++i) {
-            const std::uint64_t key = OrderKey(i < first.size() ? first[i] : second[i - first.size()]);
-            work_[2 * i] = static_cast<std::uint32_t>(key);
-            work_[2 * i + 1] = static_cast<std::uint32_t>(key >> 32);
-            work_[2 * n_ + i] = static_cast<std::uint32_t>(i);
-        }
-        Sort();
+ public:
+  RankOrder(std::span<const double> first, std::span<const double> second)
+      : n_(first.size() + second.size()), work_(4 * n_) {
+    for (std::size_t i = 0; i < n_; ++i) {
+      const std::uint64_t key = OrderKey(i < first.size() ? first[i] : second[i - first.size()]);
+      work_[2 * i] = static_cast<std::uint32_t>(key);
+      work_[2 * i + 1] = static_cast<std::uint32_t>(key >> 32);
+      work_[2 * n_ + i] = static_cast<std::uint32_t>(i);
     }
+    Sort();
+  }
 
-    std::uint32_t operator[](std::size_t rank) const { return work_[2 * n_ + rank]; }
+  std::uint32_t operator[](std::size_t rank) const { return work_[2 * n_ + rank]; }
 
-private:
-    std::uint64_t Key(std::uint32_t position) const
-    {
-        return static_cast<std::uint64_t>(work_[2 * position + 1]) << 32 | work_[2 * position];
+ private:
+  std::uint64_t Key(std::uint32_t position) const {
+    return static_cast<std::uint64_t>(work_[2 * position + 1]) << 32 | work_[2 * position];
+  }
+
+  void Sort() {
+    constexpr int kBits = 11;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    std::array<std::size_t, std::size_t{1} << kBits> count{};
+    std::uint32_t* from = work_.data() + 2 * n_;
+    std::uint32_t* to = work_.data() + 3 * n_;
+    for (int shift = 0; shift < 64; shift += kBits) {
+      count.fill(0);
+      for (std::size_t i = 0; i < n_; ++i) ++count[(Key(from[i]) >> shift) & kMask];
+      if (std::find(count.begin(), count.end(), n_) != count.end()) continue;
+      std::size_t offset = 0;
+      for (std::size_t& c : count) {
+        const std::size_t here = c;
+        c = offset;
+        offset += here;
+      }
+      for (std::size_t i = 0; i < n_; ++i) to[count[(Key(from[i]) >> shift) & kMask]++] = from[i];
+      std::swap(from, to);
     }
+    if (from != work_.data() + 2 * n_) std::copy(from, from + n_, work_.data() + 2 * n_);
+  }
 
-    void Sort()
-    {
-        constexpr int kBits = 11;
-        constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
-        std::array<std::size_t, std::size_t{1} << kBits> count{};
-        std::uint32_t* from = work_.data() + 2 * n_;
-        std::uint32_t* to = work_.data() + 3 * n_;
-        for (int shift = 0; shift < 64; shift += kBits) {
-            count.fill(0);
-            for (std::size_t i = 0; i < n_; ++i) ++count[(Key(from[i]) >> shift) & kMask];
-            if (std::find(count.begin(), count.end(), n_) != count.end()) continue;
-            std::size_t offset = 0;
-            for (std::size_t& c : count) {
-                const std::size_t here = c;
-                c = offset;
-                offset += here;
-            }
-            for (std::size_t i = 0; i < n_; ++i) to[count[(Key(from[i]) >> shift) & kMask]++] = from[i];
-            std::swap(from, to);
-        }
-        if (from != work_.data() + 2 * n_) std::copy(from, from + n_, work_.data() + 2 * n_);
-    }
-
-    std::size_t n_;
-    std::vector<std::uint32_t> work_;  // keys (two halves each), positions, scratch
+  std::size_t n_;
+  std::vector<std::uint32_t> work_;  // keys (two halves each), positions, scratch
 };
 
 }  // namespace
 
-std::vector<double> MidRanks(std::span<const double> first, std::span<const double> second)
-{
-    const std::size_t n = first.size() + second.size();
-    const auto value = [&](std::uint32_t position) {
-        return position < first.size() ? first[position] : second[position - first.size()];
-    };
-    std::vector<double> ranks(n);
-    const RankOrder order(first, second);
-    std::size_t start = 0;
-    while (start < n) {
-        const double head = value(order[start]);
-        std::size_t end = start + 1;
-        while (end < n && std::fabs(value(order[end]) - head) < kTieTolerance) ++end;
-        const double r = static_cast<double>(start + 1);
-        const double m = static_cast<double>(end - start);
-        const double rank = (2.0 * r + m - 1.0) / 2.0;
-        for (std::size_t j = start; j < end; ++j) ranks[order[j]] = rank;
-        start = end;
-    }
-    return ranks;
+std::vector<double> MidRanks(std::span<const double> first, std::span<const double> second) {
+  const std::size_t n = first.size() + second.size();
+  const auto value = [&](std::uint32_t position) {
+    return position < first.size() ? first[position] : second[position - first.size()];
+  };
+  std::vector<double> ranks(n);
+  const RankOrder order(first, second);
+  std::size_t start = 0;
+  while (start < n) {
+    const double head = value(order[start]);
+    std::size_t end = start + 1;
+    while (end < n && std::fabs(value(order[end]) - head) < kTieTolerance) ++end;
+    const double r = static_cast<double>(start + 1);
+    const double m = static_cast<double>(end - start);
+    const double rank = (2.0 * r + m - 1.0) / 2.0;
+    for (std::size_t j = start; j < end; ++j) ranks[order[j]] = rank;
+    start = end;
+  }
+  return ranks;
 }
 
 std::vector<double> MidRanks(std::span<const double> values) { return MidRanks(values, {}); }

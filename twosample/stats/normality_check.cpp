@@ -27,52 +27,48 @@
 
 namespace morvane::stats {
 
-NormalityResult NormalityCheck(std::span<const double> values)
-{
-    NormalityResult r;
-    const double n = static_cast<double>(values.size());
-    r.n = n;
-    double sum = 0.0;
-    for (const double x : values) sum = sum + x;
-    r.mean = sum / n;
-    for (const double x : values) {
-        const double d = x - r.mean;
-        r.s2 = r.s2 + d * d;
-        r.s3 = r.s3 + d * d * d;
-        r.s4 = r.s4 + d * d * d * d;
-    }
-    if (r.s2 > 0.0) {
-        r.g1 = std::sqrt(n) * r.s3 / std::pow(r.s2, 1.5);
-        r.b2 = n * r.s4 / (r.s2 * r.s2);
-    }
-    r.zSkew = std::fabs(r.g1 * std::sqrt((n + 1.0) * (n + 3.0) / 6.0 / (n - 2.0)));
-    r.zKurt = (n + 1.0) * std::fabs(r.b2 - 3.0 * (n - 1.0) / (n + 1.0)) *
-              std::sqrt((n + 3.0) * (n + 5.0) / 24.0 / n / (n - 2.0) / (n - 3.0));
-    r.skewLabel = LabelAbove(r.zSkew, kNormalityZ05, kNormalityZ01, kNormalityZ001);
-    r.kurtLabel = LabelAbove(r.zKurt, kNormalityZ05, kNormalityZ01, kNormalityZ001);
-    return r;
+NormalityResult NormalityCheck(std::span<const double> values) {
+  NormalityResult r;
+  const double n = static_cast<double>(values.size());
+  r.n = n;
+  double sum = 0.0;
+  for (const double x : values) sum = sum + x;
+  r.mean = sum / n;
+  for (const double x : values) {
+    const double d = x - r.mean;
+    r.s2 = r.s2 + d * d;
+    r.s3 = r.s3 + d * d * d;
+    r.s4 = r.s4 + d * d * d * d;
+  }
+  if (r.s2 > 0.0) {
+    r.g1 = std::sqrt(n) * r.s3 / std::pow(r.s2, 1.5);
+    r.b2 = n * r.s4 / (r.s2 * r.s2);
+  }
+  r.zSkew = std::fabs(r.g1 * std::sqrt((n + 1.0) * (n + 3.0) / 6.0 / (n - 2.0)));
+  r.zKurt = (n + 1.0) * std::fabs(r.b2 - 3.0 * (n - 1.0) / (n + 1.0)) *
+            std::sqrt((n + 3.0) * (n + 5.0) / 24.0 / n / (n - 2.0) / (n - 3.0));
+  r.skewLabel = LabelAbove(r.zSkew, kNormalityZ05, kNormalityZ01, kNormalityZ001);
+  r.kurtLabel = LabelAbove(r.zKurt, kNormalityZ05, kNormalityZ01, kNormalityZ001);
+  return r;
 }
 
-int NormalityAdviceRule(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel kurtB)
-{
-    constexpr TestLabel ns = TestLabel::NotSignificant;
-    if (skewA == ns && skewB == ns && kurtA == ns && kurtB == ns) return 1;
-    if (skewA == ns && skewB == ns) return 2;
-    if (skewA == ns) return 3;
-    if (skewB == ns) return 4;
-    return 5;
+int NormalityAdviceRule(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel kurtB) {
+  constexpr TestLabel ns = TestLabel::NotSignificant;
+  if (skewA == ns && skewB == ns && kurtA == ns && kurtB == ns) return 1;
+  if (skewA == ns && skewB == ns) return 2;
+  if (skewA == ns) return 3;
+  if (skewB == ns) return 4;
+  return 5;
 }
 
-int NormalityClass(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel kurtB)
-{
-    constexpr int kClassOfRule[] = {0, 1, 2, 2, 2, 3};
-    return kClassOfRule[NormalityAdviceRule(skewA, kurtA, skewB, kurtB)];
+int NormalityClass(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel kurtB) {
+  constexpr int kClassOfRule[] = {0, 1, 2, 2, 2, 3};
+  return kClassOfRule[NormalityAdviceRule(skewA, kurtA, skewB, kurtB)];
 }
 
-int VarianceVerdict(TestLabel labelF)
-{
-    const bool unequal = labelF == TestLabel::P05 || labelF == TestLabel::P01 || labelF == TestLabel::P001;
-    return unequal ? 2 : 1;
+int VarianceVerdict(TestLabel labelF) {
+  const bool unequal = labelF == TestLabel::P05 || labelF == TestLabel::P01 || labelF == TestLabel::P001;
+  return unequal ? 2 : 1;
 }
 
 }  // namespace morvane::stats

@@ -8,15 +8,15 @@ namespace morvane::stats {
 
 // Skewness and kurtosis of one sample with their z tests.
 struct NormalityResult {
-    double n = 0.0;
-    double mean = 0.0;
-    double s2 = 0.0, s3 = 0.0, s4 = 0.0;  // sums of 2nd, 3rd, 4th powers of deviations
-    double g1 = 0.0;                      // skewness
-    double b2 = 0.0;                      // kurtosis (not minus 3)
-    double zSkew = 0.0;
-    double zKurt = 0.0;
-    TestLabel skewLabel = TestLabel::NotSignificant;
-    TestLabel kurtLabel = TestLabel::NotSignificant;
+  double n = 0.0;
+  double mean = 0.0;
+  double s2 = 0.0, s3 = 0.0, s4 = 0.0;  // sums of 2nd, 3rd, 4th powers of deviations
+  double g1 = 0.0;                      // skewness
+  double b2 = 0.0;                      // kurtosis (not minus 3)
+  double zSkew = 0.0;
+  double zKurt = 0.0;
+  TestLabel skewLabel = TestLabel::NotSignificant;
+  TestLabel kurtLabel = TestLabel::NotSignificant;
 };
 
 // The normality check of a sample of at least 4 values (see normality_check.cpp).

@@ -39,47 +39,44 @@ constexpr double kPaulsonG = static_cast<double>(2.0f / 9.0f);
 
 }  // namespace
 
-double NormalQuantile(double alpha)
-{
-    const double y = -std::log(4.0 * alpha * (1.0 - alpha));
-    double z = std::sqrt(y * (kQ1 - kQ2 / (y + kQ3)));
-    if (alpha > 0.5) z = -z;
-    return z;
+double NormalQuantile(double alpha) {
+  const double y = -std::log(4.0 * alpha * (1.0 - alpha));
+  double z = std::sqrt(y * (kQ1 - kQ2 / (y + kQ3)));
+  if (alpha > 0.5) z = -z;
+  return z;
 }
 
-double TQuantile(double alpha, double df)
-{
-    const double z = std::fabs(NormalQuantile(alpha));
-    const double z2 = z * z;
-    const double g1 = (z2 + 1.0) / df / 4.0;
-    const double g2 = ((5.0 * z2 + 16.0) * z2 + 3.0) / 96.0 / df / df;
-    const double g3 = (((3.0 * z2 + 19.0) * z2 + 17.0) * z2 - 15.0) / 384.0 / df / df / df;
-    double t = z * (1.0 + g1 + g2 + g3);
-    if (alpha > 0.5) t = -t;
-    return t;
+double TQuantile(double alpha, double df) {
+  const double z = std::fabs(NormalQuantile(alpha));
+  const double z2 = z * z;
+  const double g1 = (z2 + 1.0) / df / 4.0;
+  const double g2 = ((5.0 * z2 + 16.0) * z2 + 3.0) / 96.0 / df / df;
+  const double g3 = (((3.0 * z2 + 19.0) * z2 + 17.0) * z2 - 15.0) / 384.0 / df / df / df;
+  double t = z * (1.0 + g1 + g2 + g3);
+  if (alpha > 0.5) t = -t;
+  return t;
 }
 
-double FQuantile(double alpha, double df1, double df2)
-{
-    if (df1 == 1.0) {
-        const double t = TQuantile(alpha / 2.0, df2);
-        return t * t;
-    }
-    if (df2 == 1.0) {
-        const double t = TQuantile((1.0 - alpha) / 2.0, df1);
-        return 1.0 / (t * t);
-    }
-    if (df1 == 2.0) return df2 / 2.0 * (std::pow(alpha, -2.0 / df2) - 1.0);
-    if (df2 == 2.0) return (2.0 / df1) / (std::pow(1.0 - alpha, -2.0 / df1) - 1.0);
+double FQuantile(double alpha, double df1, double df2) {
+  if (df1 == 1.0) {
+    const double t = TQuantile(alpha / 2.0, df2);
+    return t * t;
+  }
+  if (df2 == 1.0) {
+    const double t = TQuantile((1.0 - alpha) / 2.0, df1);
+    return 1.0 / (t * t);
+  }
+  if (df1 == 2.0) return df2 / 2.0 * (std::pow(alpha, -2.0 / df2) - 1.0);
+  if (df2 == 2.0) return (2.0 / df1) / (std::pow(1.0 - alpha, -2.0 / df1) - 1.0);
 
-    const double a1 = kPaulsonG / df1;
-    const double a2 = kPaulsonG / df2;
-    const double c1 = 1.0 - a1;
-    const double c2 = 1.0 - a2;
-    const double z = NormalQuantile(alpha);
-    const double u = (c1 * c2 + z * std::sqrt(c1 * c1 * a2 + c2 * c2 * a1 - a1 * a2 * (z * z))) /
-                     (c2 * c2 - a2 * (z * z));
-    return u * u * u;
+  const double a1 = kPaulsonG / df1;
+  const double a2 = kPaulsonG / df2;
+  const double c1 = 1.0 - a1;
+  const double c2 = 1.0 - a2;
+  const double z = NormalQuantile(alpha);
+  const double u =
+      (c1 * c2 + z * std::sqrt(c1 * c1 * a2 + c2 * c2 * a1 - a1 * a2 * (z * z))) / (c2 * c2 - a2 * (z * z));
+  return u * u * u;
 }
 
 }  // namespace morvane::stats

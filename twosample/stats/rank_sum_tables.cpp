@@ -18,18 +18,17 @@ namespace {
 
 // One row of a table: the cells [s][s], [s][s + 1], ... [s][20].
 struct Row {
-    int s;
-    std::initializer_list<int> cells;
+  int s;
+  std::initializer_list<int> cells;
 };
 
-constexpr RankSumTable Build(std::initializer_list<Row> rows)
-{
-    RankSumTable t{};
-    for (const Row& row : rows) {
-        std::size_t l = static_cast<std::size_t>(row.s);
-        for (const int v : row.cells) t[static_cast<std::size_t>(row.s)][l++] = static_cast<std::int16_t>(v);
-    }
-    return t;
+constexpr RankSumTable Build(std::initializer_list<Row> rows) {
+  RankSumTable t{};
+  for (const Row& row : rows) {
+    std::size_t l = static_cast<std::size_t>(row.s);
+    for (const int v : row.cells) t[static_cast<std::size_t>(row.s)][l++] = static_cast<std::int16_t>(v);
+  }
+  return t;
 }
 
 }  // namespace

@@ -15,13 +15,12 @@ inline double RoundHalfAwayFromZero(double x) { return std::round(x); }
 
 // Nearest whole number, halves to the even neighbour (0.5 -> 0, 1.5 -> 2,
 // 2.5 -> 2).  Non-finite input is returned unchanged.
-inline double RoundHalfEven(double x)
-{
-    const double lower = std::floor(x);
-    const double diff = x - lower;  // exact for every finite double
-    if (diff < 0.5) return lower;
-    if (diff > 0.5) return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+inline double RoundHalfEven(double x) {
+  const double lower = std::floor(x);
+  const double diff = x - lower;  // exact for every finite double
+  if (diff < 0.5) return lower;
+  if (diff > 0.5) return lower + 1.0;
+  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
 }  // namespace morvane::stats

@@ -10,46 +10,51 @@
 
 namespace morvane::stats {
 
-std::string_view TestLabelText(TestLabel label)
-{
-    switch (label) {
-    case TestLabel::NotSignificant: return "( N.S. )";
-    case TestLabel::P05: return "(p<0.05)";
-    case TestLabel::P01: return "(p<0.01)";
-    case TestLabel::P001: return "(p<0.001)";
-    case TestLabel::Untestable: return "(検定不能)";
-    }
-    return {};
-}
-
-std::string_view LevelWord(TestLabel label)
-{
-    switch (label) {
-    case TestLabel::P05: return "５％";
-    case TestLabel::P01: return "１％";
-    case TestLabel::P001: return "0.1%";
+std::string_view TestLabelText(TestLabel label) {
+  switch (label) {
     case TestLabel::NotSignificant:
-    case TestLabel::Untestable: return {};
-    }
-    return {};
+      return "( N.S. )";
+    case TestLabel::P05:
+      return "(p<0.05)";
+    case TestLabel::P01:
+      return "(p<0.01)";
+    case TestLabel::P001:
+      return "(p<0.001)";
+    case TestLabel::Untestable:
+      return "(検定不能)";
+  }
+  return {};
 }
 
-TestLabel LabelAtLeast(double statistic, double crit05, double crit01, double crit001)
-{
-    TestLabel label = TestLabel::NotSignificant;
-    if (statistic >= crit05) label = TestLabel::P05;
-    if (statistic >= crit01) label = TestLabel::P01;
-    if (statistic >= crit001) label = TestLabel::P001;
-    return label;
+std::string_view LevelWord(TestLabel label) {
+  switch (label) {
+    case TestLabel::P05:
+      return "５％";
+    case TestLabel::P01:
+      return "１％";
+    case TestLabel::P001:
+      return "0.1%";
+    case TestLabel::NotSignificant:
+    case TestLabel::Untestable:
+      return {};
+  }
+  return {};
 }
 
-TestLabel LabelAbove(double statistic, double crit05, double crit01, double crit001)
-{
-    TestLabel label = TestLabel::NotSignificant;
-    if (statistic > crit05) label = TestLabel::P05;
-    if (statistic > crit01) label = TestLabel::P01;
-    if (statistic > crit001) label = TestLabel::P001;
-    return label;
+TestLabel LabelAtLeast(double statistic, double crit05, double crit01, double crit001) {
+  TestLabel label = TestLabel::NotSignificant;
+  if (statistic >= crit05) label = TestLabel::P05;
+  if (statistic >= crit01) label = TestLabel::P01;
+  if (statistic >= crit001) label = TestLabel::P001;
+  return label;
+}
+
+TestLabel LabelAbove(double statistic, double crit05, double crit01, double crit001) {
+  TestLabel label = TestLabel::NotSignificant;
+  if (statistic > crit05) label = TestLabel::P05;
+  if (statistic > crit01) label = TestLabel::P01;
+  if (statistic > crit001) label = TestLabel::P001;
+  return label;
 }
 
 }  // namespace morvane::stats

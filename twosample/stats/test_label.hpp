@@ -7,11 +7,11 @@ namespace morvane::stats {
 
 // The verdict of a test at the 5 %, 1 % and 0.1 % levels.
 enum class TestLabel : std::uint8_t {
-    NotSignificant,  // "( N.S. )"
-    P05,             // "(p<0.05)"
-    P01,             // "(p<0.01)"
-    P001,            // "(p<0.001)"
-    Untestable,      // "(検定不能)"
+  NotSignificant,  // "( N.S. )"
+  P05,             // "(p<0.05)"
+  P01,             // "(p<0.01)"
+  P001,            // "(p<0.001)"
+  Untestable,      // "(検定不能)"
 };
 
 // The label as it is drawn and printed.
