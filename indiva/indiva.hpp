@@ -44,6 +44,7 @@ class Indiva {
   void MAINFORM_START();
   void TIMER1_TIMER();
   void BUTTON3_ON();
+  void BUTTON13_ON();
 
   // The calculation of the groups as the data set holds them, with the
   // report drawn on the window.

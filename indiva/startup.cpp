@@ -40,6 +40,8 @@ twosample::WorkbenchParams workbenchParams(Indiva& program) {
   params.dataFolder = "Indiva_DAT";
   params.lastFolderFile = "SYS_F/I_BAS";
   params.exportPrefix = "Indiva_";
+  params.dataListTitleX = 1650;
+  params.dataListColumnHeads = texts::dataListColumnHeads;
   params.SAKUZU = [&program] { program.SAKUZU(); };
   params.SOROERU = [&program] { program.workbench().SOROERU(); };
   params.KEISAN = [&program] { program.KEISAN(); };
@@ -82,6 +84,7 @@ void Indiva::bindEvents() {
   form_.on("MAINFORM_START", [this] { MAINFORM_START(); });
   form_.on("TIMER1_TIMER", [this] { TIMER1_TIMER(); });
   form_.on("BUTTON3_ON", [this] { BUTTON3_ON(); });
+  form_.on("BUTTON13_ON", [this] { BUTTON13_ON(); });
 }
 
 }  // namespace morvane::indiva

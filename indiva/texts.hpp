@@ -41,4 +41,19 @@ inline constexpr const char* studentHeading = "(4) Student t test of means";
 inline constexpr const char* welchHeading = "(5) Welch t test of means";
 inline constexpr const char* wilcoxonHeading = "(6) Wilcoxon rank-sum test";
 
+// The printed results page.
+inline constexpr const char* printedStatisticsColumns = "Sample      Mean        S.D.      S.E.";
+inline constexpr const char* printedPValueOpen = "( P = ";
+inline constexpr const char* printedPValueClose = " )";
+inline constexpr const char* printedRankSumPTooFew = "( P = 標本数不足 )";
+inline constexpr const char* printedTitleCaption = "表   題 ： ";
+inline constexpr const char* printedGroupACaption = "A group ： ";
+inline constexpr const char* printedGroupBCaption = "B group ： ";
+inline constexpr const char* printedFileNameOpen = "[ File Name : ";
+inline constexpr const char* printedFileNameClose = ".csv ]";
+
+// The column heads of the printed data list.
+inline constexpr const char* dataListColumnHeads =
+    "   No.    A group  B group     No.    A group   B group    No.    A group   B group    No.    A group   B group       ";
+
 }  // namespace morvane::indiva::texts

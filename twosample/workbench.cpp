@@ -15,6 +15,7 @@ void Workbench::bind() {
     form_.setInputMethod(false);
     FOC();
   });
+  form_.on("BUTTON12_ON", [this] { BUTTON12_ON(); });
 }
 
 void Workbench::FOC() {

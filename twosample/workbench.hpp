@@ -18,6 +18,10 @@ struct WorkbenchParams {
   std::filesystem::path dataFolder;     // "Indiva_DAT"
   std::filesystem::path lastFolderFile;  // "SYS_F/I_BAS"
   std::string exportPrefix;             // "Indiva_"
+  // The data list print: where the program's title stands and the column
+  // heads (UTF-8).
+  double dataListTitleX = 0;
+  std::string dataListColumnHeads;
   // The program's own procedures.
   std::function<void()> SAKUZU;         // draws the empty results template
   std::function<void()> SOROERU;        // the program's compaction before export and print
@@ -39,6 +43,8 @@ class Workbench {
   void FOC();
   // Indiva's compaction with its own guard against an empty list.
   void SOROERU();
+  // Prints the data list (data_list_print.cpp).
+  void BUTTON12_ON();
 
   const WorkbenchParams& params() const { return params_; }
   ui::Form& form() { return form_; }

@@ -18,6 +18,7 @@ inline constexpr int BadFileContent = 54;
 inline constexpr int FileNotFound = 63;
 inline constexpr int FileExists = 64;
 inline constexpr int FileAccess = 75;
+inline constexpr int PrinterError = 482;
 inline constexpr int MemoryExhausted = 1010;
 }  // namespace error
 

@@ -82,6 +82,11 @@ class QtPrintDialogs : public PrintDialogs {
  public:
   bool confirm(QPrinter& printer, QWidget* owner) override {
     QPrintDialog dialog(&printer, owner);
+    // The programs print whole documents: no page range or selection to
+    // choose. Printing to a PDF file stays, as Linux desktops need it.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     return dialog.exec() == QDialog::Accepted;
   }
 };

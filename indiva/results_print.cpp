@@ -1,0 +1,50 @@
+// The results print: a fresh calculation on the window, then the results
+// page worked out again from the same data, with the p-values the
+// calculation kept.
+
+#include <vector>
+
+#include "indiva/indiva.hpp"
+#include "indiva/results_page.hpp"
+#include "ui/print_job.hpp"
+#include "ui/program_error_handler.hpp"
+#include "ui/text/number_reader.hpp"
+
+namespace morvane::indiva {
+
+namespace {
+std::vector<double> numbers(const std::vector<text::Sjis>& values, int count) {
+  std::vector<double> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) out.push_back(text::readNumber(values[static_cast<std::size_t>(i)]));
+  return out;
+}
+}  // namespace
+
+void Indiva::BUTTON13_ON() {
+  // A printer failure returns to the event wait with the data set kept.
+  ui::FileCommandScope fileCommand;
+  workbench_.FOC();
+  BUTTON3_ON();
+  // Only a completed calculation is printed: a refused, cancelled or failed
+  // one would leave the page with results the window does not show.
+  if (state_.data.calcAborted == 1 || state_.lastCalculation != CalculationEnd::Completed) return;
+  form_.setInputMethod(false);
+
+  ui::runPrintJob("PRINTER", [this](ui::PrintDevice& printer) {
+    const auto& data = state_.data;
+    ResultsPage page;
+    page.report = stats::ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
+    page.pTextF = state_.pTextF;
+    page.pTextStudent = state_.pTextStudent;
+    page.pTextWelch = state_.pTextWelch;
+    page.pTextWilcoxon = state_.pTextWilcoxon;
+    page.title = form_.textBox("EDIT10").text();
+    page.descriptionA = form_.textBox("EDIT8").text();
+    page.descriptionB = form_.textBox("EDIT9").text();
+    page.baseName = data.baseName;
+    DrawResultsPage(printer, page);
+  });
+}
+
+}  // namespace morvane::indiva

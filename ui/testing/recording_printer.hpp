@@ -1,0 +1,24 @@
+#pragma once
+// Prints on a recording device in place of the printer for the life of the
+// object, so that a test can read back every operation of the job.
+
+#include "ui/print_job.hpp"
+#include "ui/recording_print_device.hpp"
+
+namespace morvane::ui::fake {
+
+class RecordingPrinter {
+ public:
+  explicit RecordingPrinter(RecordingPrintDevice::Failures failures = {}) : device(std::move(failures)) {
+    setPrintDeviceOverride(&device);
+  }
+  ~RecordingPrinter() { setPrintDeviceOverride(nullptr); }
+  RecordingPrinter(const RecordingPrinter&) = delete;
+  RecordingPrinter& operator=(const RecordingPrinter&) = delete;
+
+  const std::vector<PrintOp>& ops() const { return device.ops(); }
+
+  RecordingPrintDevice device;
+};
+
+}  // namespace morvane::ui::fake
