@@ -6,21 +6,10 @@
 #include <optional>
 
 #include "twosample/data_set.hpp"
+#include "twosample/value_limits.hpp"
 #include "ui/controls.hpp"
 
 namespace morvane::twosample {
-
-enum class ValueLimit { Ok, TooLong, TooLarge, TooManyDecimals };
-
-inline constexpr std::size_t maxValueBytes = 10;
-inline constexpr double maxValue = 999999999.0;
-inline constexpr std::size_t maxDecimals = 4;
-
-bool exceedsLength(const Sjis& value);
-bool exceedsSize(const Sjis& value);  // its numeric value is above 999,999,999
-bool exceedsDecimals(const Sjis& value);
-// The first limit the value breaks, in the order length, size, decimals.
-ValueLimit checkValueLimits(const Sjis& value);
 
 // Text whose numeric value is 0 ("abc", "0.00", "-0", full-width digits) is
 // stored as "0".

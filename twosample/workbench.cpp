@@ -16,6 +16,12 @@ void Workbench::bind() {
     FOC();
   });
   form_.on("BUTTON12_ON", [this] { BUTTON12_ON(); });
+  form_.on("BUTTON4_ON", [this] { BUTTON4_ON(); });
+  form_.on("BUTTON5_ON", [this] { BUTTON5_ON(); });
+  form_.on("BUTTON6_ON", [this] { BUTTON6_ON(); });
+  form_.on("BUTTON7_ON", [this] { BUTTON7_ON(); });
+  form_.on("BUTTON8_ON", [this] { BUTTON8_ON(); });
+  form_.on("BUTTON11_ON", [this] { BUTTON11_ON(); });
 }
 
 void Workbench::FOC() {

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "twosample/data_set.hpp"
+#include "twosample/entry_value_rules.hpp"
+#include "twosample/file_names.hpp"
+#include "twosample/paste_parser.hpp"
+#include "twosample/progress_display.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
@@ -27,7 +31,19 @@ struct WorkbenchParams {
   std::function<void()> SOROERU;        // the program's compaction before export and print
   std::function<void()> KEISAN;         // the calculation
   std::function<void()> drawHintPanels;  // the hint boxes of the start event
+
+  // Where Parvia's file and paste commands differ from Indiva's; the
+  // defaults are Indiva's.
+  PasteRowStep pasteRowStep;            // empty: keepNumericCells
+  std::function<void()> openFinalStep;  // after an open filled the list; empty: SAKUZU, compaction, KEISAN
+  SquareGeometry openReadingSquares = openSquares;
+  SquareGeometry openListSquares = openSquares;
+  DotRule saveAsDotRule = DotRule::FileName;
+  bool minimizeAfterExport = true;  // false: the window is shown again
 };
+
+// How a save ended.
+enum class SaveResult { Saved, NothingToSave, Cancelled, Failed };
 
 class Workbench {
  public:
@@ -46,15 +62,40 @@ class Workbench {
   // Prints the data list (data_list_print.cpp).
   void BUTTON12_ON();
 
+  // Pasting, saving, opening and exporting: workbench_paste.cpp,
+  // workbench_save.cpp, workbench_open.cpp, workbench_export.cpp.
+  void BUTTON4_ON();   // paste one column into group A
+  void BUTTON5_ON();   // paste one column into group B
+  void BUTTON6_ON();   // paste two columns
+  void BUTTON7_ON();   // open a data file
+  void BUTTON8_ON();   // save as
+  void BUTTON11_ON();  // export to a spreadsheet
+  SaveResult NAMAE();    // save as
+  SaveResult UWAGAKI();  // overwrite the current data file
+  // Asks whether to save the changes made since the last new data set, open
+  // or save, and saves as answered. True when the caller may go on: there
+  // were no changes, the user chose not to save, the save succeeded or there
+  // was nothing to save; false on Cancel, a cancelled save dialog or a failed
+  // save, so that nothing unsaved is lost.
+  bool UnsavedChangesQuestion();
+
   const WorkbenchParams& params() const { return params_; }
   ui::Form& form() { return form_; }
   DataSet& data() { return data_; }
   ui::ListBox& list() { return form_.listBox("LIST1"); }
 
  private:
+  void pasteOneColumn(Group group);
+  // The file UWAGAKI writes: the current data file.
+  std::filesystem::path dataFilePath() const;
+  void rememberDataFile(const std::filesystem::path& path);
+
   ui::Form& form_;
   DataSet& data_;
   WorkbenchParams params_;
+  // The current data file as the file system names it; the data set's
+  // basePath is its text, which cannot hold every character of a file name.
+  std::filesystem::path dataFile_;
 };
 
 }  // namespace morvane::twosample

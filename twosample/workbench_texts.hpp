@@ -5,6 +5,8 @@ namespace morvane::twosample::texts {
 
 inline constexpr const char* rowNumberIdle = "  No.";
 inline constexpr const char* noData = "データがありません。        ";
+inline constexpr const char* headerA = "  A group";
+inline constexpr const char* headerB = "  B group";
 
 // The data list print.
 inline constexpr const char* printTitleCaption = "表   題  ： ";

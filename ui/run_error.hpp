@@ -15,6 +15,7 @@ inline constexpr int OutOfMemory = 7;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int SystemFailure = 27;
 inline constexpr int BadFileContent = 54;
+inline constexpr int DiskFull = 61;
 inline constexpr int FileNotFound = 63;
 inline constexpr int FileExists = 64;
 inline constexpr int FileAccess = 75;

@@ -72,6 +72,10 @@ class QtFileDialogs : public FileDialogs {
     // Qt's own dialog: the same on every desktop, and never a change of the
     // working directory.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // "*.CSV" must also show "data.csv": the programs write ".CSV" but users
+    // and other programs name files in lower case, and Linux file systems
+    // tell the two apart.
+    dialog.setFilter(dialog.filter() & ~QDir::Filters(QDir::CaseSensitive));
     if (!request.defaultName.empty()) dialog.selectFile(toQt(request.defaultName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return fromQtPath(dialog.selectedFiles().first());

@@ -1,0 +1,403 @@
+#include <regex>
+
+#include "indiva/tests/data_fixture.hpp"
+#include "twosample/file_names.hpp"
+#include "twosample/file_texts.hpp"
+#include "twosample/workbench_texts.hpp"
+
+using namespace morvane;
+using namespace morvane::indiva::testing;
+namespace texts = morvane::twosample::texts;
+namespace fs = std::filesystem;
+
+namespace {
+Sjis shown(const fs::path& path) { return twosample::displayPath(fs::absolute(path)); }
+}  // namespace
+
+using Save = DataTest;
+
+TEST_F(Save, SaveAsWritesTheDataFileAndRemembersItsFolder) {
+  give({{"12.5", "3"}, {"", "7.25"}}, 2);
+  box("EDIT10").setText(" 平均の比較テスト"_sj);
+  box("EDIT8").setText("薬,Ａ"_sj);
+  box("EDIT9").setText("薬Ｂ"_sj);
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};
+  form().fire("BUTTON8_ON");
+
+  ASSERT_EQ(fakes.fileDialogs.saved.size(), 1u);
+  const auto& request = fakes.fileDialogs.saved[0];
+  EXPECT_EQ(request.caption, "ファイルの保存"_sj);
+  EXPECT_EQ(request.filter, "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"_sj);
+  EXPECT_EQ(request.startFolder, fs::absolute("Indiva_DAT"));
+  EXPECT_EQ(request.defaultName, "平均の比較テ.CSV"_sj);
+  EXPECT_EQ(content("Indiva_DAT/data.CSV"), "平均の比較テスト"_sj + ", , \r\n" + "薬，Ａ,薬Ｂ"_sj + ", \r\n" +
+                                                " 12.5       , 3            , \r\n"
+                                                "            , 7.25         , \r\n");
+  EXPECT_EQ(box("EDIT7").text(), shown("Indiva_DAT/data.CSV"));
+  EXPECT_EQ(data().baseName, "data");
+  EXPECT_EQ(data().basePath, shown("Indiva_DAT/data"));
+  EXPECT_EQ(data().modifiedCount.value(), 0);
+  EXPECT_FALSE(form().inputMethod());
+  const std::string folderRecord = content("SYS_F/I_BAS");
+  ASSERT_EQ(folderRecord.size(), 2000u);
+  EXPECT_EQ(text::trim(folderRecord), fs::absolute("Indiva_DAT").string() + "/");
+
+  form().fire("BUTTON8_ON");  // cancelled
+  EXPECT_EQ(fakes.fileDialogs.saved[1].defaultName, "data.CSV");
+  EXPECT_EQ(fakes.fileDialogs.saved[1].startFolder, fs::absolute("Indiva_DAT") / "");
+}
+
+TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* chosen;
+    const char* caption;  // none: saved
+    const char* written;
+  };
+  const Case cases[] = {
+      {"a.b", texts::badFileNameCaption, nullptr},
+      {".CSV", texts::noFileNameCaption, nullptr},
+      {"data.csv", nullptr, "data.csv"},
+      {"data.Csv", texts::badFileNameCaption, nullptr},
+  };
+  fs::create_directory("sub.d");
+  for (const auto& c : cases) {
+    give({{"1", "2"}});
+    fakes.messages.shown.clear();
+    fakes.fileDialogs.saved.clear();
+    fakes.fileDialogs.answers = {fs::path("sub.d") / c.chosen};  // then cancelled
+    form().fire("BUTTON8_ON");
+    if (c.caption) {
+      ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.chosen;
+      EXPECT_EQ(lastMessage().caption, text::toSjis(c.caption)) << c.chosen;
+      EXPECT_EQ(fakes.fileDialogs.saved.size(), 2u) << c.chosen;
+      EXPECT_EQ(data().modifiedCount.value(), 1) << c.chosen;
+    } else {
+      EXPECT_TRUE(fakes.messages.shown.empty()) << c.chosen;
+      EXPECT_TRUE(fs::exists(fs::path("sub.d") / c.written)) << c.chosen;
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator("sub.d"), fs::directory_iterator()), 1);
+}
+
+TEST_F(Save, AsksBeforeReplacingAFileTheDialogDidNotAskAbout) {
+  give({{"1", "2"}});
+  write("Indiva_DAT/data.CSV", "old");
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};  // then cancelled
+  fakes.messages.answers = {ui::Answer::No};
+  form().fire("BUTTON8_ON");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(fakes.fileDialogs.saved.size(), 2u);
+  EXPECT_EQ(content("Indiva_DAT/data.CSV"), "old");
+
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};
+  form().fire("BUTTON8_ON");
+  EXPECT_NE(content("Indiva_DAT/data.CSV"), "old");
+  EXPECT_EQ(data().modifiedCount.value(), 0);
+}
+
+TEST_F(Save, CancelOrAFailedWriteChangesNothing) {
+  write("plain", "x");
+  const std::optional<fs::path> answers[] = {std::nullopt, fs::path("plain/data"), fs::path("missing/data")};
+  for (const auto& answer : answers) {
+    giveNamedDataSet();
+    const Snapshot before = snapshot();
+    fakes.messages.shown.clear();
+    fakes.fileDialogs.answers = {answer};
+    form().fire("BUTTON8_ON");
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_FALSE(ended());
+    if (answer) {
+      ASSERT_EQ(fakes.messages.shown.size(), 1u);
+      EXPECT_EQ(lastMessage().text, text::toSjis(texts::saveFailed));
+    } else {
+      EXPECT_TRUE(fakes.messages.shown.empty());
+    }
+  }
+  EXPECT_EQ(content("plain"), "x");
+  EXPECT_EQ(content("SYS_F/I_BAS"), "");
+}
+
+TEST_F(Save, AMissingStateFolderNeverEndsTheProgram) {
+  give({{"1", "2"}});
+  fs::remove_all("SYS_F");
+  for (const char* command : {"BUTTON8_ON", "BUTTON7_ON"}) {
+    fakes.messages.shown.clear();
+    data().modifiedCount.reset();
+    form().fire(command);
+    EXPECT_FALSE(ended()) << command;
+    EXPECT_EQ(fakes.messages.shown.size(), 1u) << command;
+    EXPECT_EQ(list().count(), 1) << command;
+  }
+}
+
+TEST_F(Save, SaveWithAnEmptyListSaysSo) {
+  form().fire("BUTTON8_ON");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().caption, "NO DATA");
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+  EXPECT_EQ(data().countA, 0);
+}
+
+// The open asks about unsaved changes first and goes on only when nothing
+// unsaved would be lost.
+TEST_F(Save, UnsavedChangesQuestionDecidesWhetherTheOpenGoesOn) {
+  fs::create_directory("taken.CSV");
+  struct Case {
+    bool named;
+    Sjis basePath;
+    std::deque<ui::Answer> answers;
+    std::optional<fs::path> saveAs;
+    bool opens;
+    bool saved;
+  };
+  const Case cases[] = {
+      {true, shown("Indiva_DAT/cur"), {ui::Answer::Cancel}, std::nullopt, false, false},
+      {true, shown("Indiva_DAT/cur"), {ui::Answer::Yes}, std::nullopt, true, true},
+      {true, shown("taken"), {ui::Answer::Yes}, std::nullopt, false, false},
+      {true, shown("Indiva_DAT/cur"), {ui::Answer::No}, std::nullopt, false, false},
+      {true, shown("Indiva_DAT/cur"), {ui::Answer::No}, fs::path("Indiva_DAT/new"), true, true},
+      {false, "", {ui::Answer::No}, std::nullopt, true, false},
+      {false, "", {ui::Answer::Yes}, std::nullopt, false, false},
+  };
+  for (const auto& c : cases) {
+    give({{"1", "2"}}, 4);
+    data().baseName = c.named ? "cur" : "";
+    data().basePath = c.basePath;
+    fakes.messages.answers = c.answers;
+    fakes.messages.shown.clear();
+    fakes.fileDialogs.opened.clear();
+    fakes.fileDialogs.answers.clear();
+    if (c.saveAs) fakes.fileDialogs.answers.push_back(c.saveAs);
+    form().fire("BUTTON7_ON");
+    EXPECT_EQ(fakes.messages.shown[0].buttons, c.named ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    EXPECT_EQ(fakes.fileDialogs.opened.size(), c.opens ? 1u : 0u) << text::toUtf8(c.basePath);
+    EXPECT_EQ(data().modifiedCount.value(), c.saved ? 0 : 4);
+  }
+  EXPECT_TRUE(fs::is_directory("taken.CSV"));
+}
+
+using Open = DataTest;
+
+TEST_F(Open, ReadsTheFileIntoTheDataSetAndPacksEachGroup) {
+  write("Indiva_DAT/実験1.csv", "題"_sj + ", , \r\n" + "薬A"_sj + ",, \r\n1,, \r\n,5, \r\n3,6, \r\nabc,7\n");
+  give({{"9", "9"}}, 0);
+  indiva->canvas().setRecording(true);
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/実験1.csv")};
+  form().fire("BUTTON7_ON");
+
+  ASSERT_EQ(fakes.fileDialogs.opened.size(), 1u);
+  EXPECT_EQ(fakes.fileDialogs.opened[0].caption, "ファイルのオープン"_sj);
+  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Indiva_DAT"));
+  // The open ends in the calculation, which refuses three values a group.
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().caption, "BAD DATA");
+  EXPECT_EQ(list().rows(), listOf({{"1", "5"}, {"3", "6"}, {"abc", "7"}}));
+  EXPECT_EQ(data().countA, 3);
+  EXPECT_EQ(data().countB, 3);
+  EXPECT_EQ(box("EDIT10").text(), "題"_sj);
+  EXPECT_EQ(box("EDIT8").text(), "薬A"_sj);
+  EXPECT_EQ(box("EDIT3").text(), "薬A"_sj);
+  EXPECT_EQ(box("EDIT4").text(), "  B group");
+  EXPECT_EQ(box("EDIT7").text(), shown("Indiva_DAT/実験1.csv"));
+  EXPECT_EQ(data().baseName, "実験1"_sj);
+  EXPECT_EQ(data().modifiedCount.value(), 0);
+  EXPECT_EQ(text::trim(content("SYS_F/I_BAS")), fs::absolute("Indiva_DAT").string() + "/");
+  // Indiva's open draws its squares 13 pixels apart and 12 wide.
+  bool openSquare = false;
+  for (const auto& op : indiva->canvas().ops()) {
+    openSquare |=
+        op.kind == ui::DrawOp::Kind::FilledBox && op.y1 == 44 && (op.x1 - 657) % 13 == 0 && op.x2 == op.x1 + 11;
+  }
+  EXPECT_TRUE(openSquare);
+
+  // Overwriting writes back to the file that was opened.
+  box("EDIT9").setText("B");
+  data().modifiedCount.set(1);
+  fakes.messages.answers = {ui::Answer::Yes};
+  form().fire("BUTTON7_ON");
+  EXPECT_EQ(content("Indiva_DAT/実験1.csv").substr(0, 10), "題"_sj + ", , \r\n" + "薬"_sj);
+  EXPECT_FALSE(fs::exists("Indiva_DAT/実験1.CSV"));
+}
+
+TEST_F(Open, OpensWhatWasSaved) {
+  give({{"1.5", "2"}, {"", "3"}, {"4", ""}}, 1);
+  box("EDIT10").setText("t");
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/round")};
+  form().fire("BUTTON8_ON");
+  const auto saved = list().rows();
+  give({}, 0);
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/round.CSV")};
+  form().fire("BUTTON7_ON");
+  EXPECT_EQ(box("EDIT10").text(), "t");
+  EXPECT_EQ(list().rows(), listOf({{"1.5", "2"}, {"4", "3"}}));
+  EXPECT_EQ(data().valuesA[2], "4");
+  EXPECT_NE(list().rows(), saved);  // packed per group, as the calculation reads it
+}
+
+TEST_F(Open, RefusedFilesChangeNothing) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool zKey;
+    const char* caption;
+    const char* message;
+  };
+  const std::string header = "t, , \r\nA,B, \r\n";
+  const Case cases[] = {
+      {"title with a comma", "t,x, , \r\nA,B, \r\n1,2, \r\n", false, texts::canNotUseCaption, texts::canNotUse},
+      {"empty file", "", false, texts::canNotUseCaption, texts::canNotUse},
+      {"no description line", "t, , \r\n", false, texts::canNotUseCaption, texts::canNotUse},
+      {"line without comma", header + "1,2, \r\n3\r\n", false, texts::canNotUseCaption, texts::canNotUse},
+      {"decimals", header + "12.3456,7.12345, \r\n", false, texts::openBadDataCaption, texts::openTooManyDecimals},
+      {"long B beside an empty A", header + ",123456789012345, \r\n", false, texts::openBadDataCaption,
+       texts::openTooLong},
+      {"too large", header + "1,1000000000, \r\n", false, texts::openBadDataCaption, texts::openTooLarge},
+      {"Z key", header + "1,2, \r\n", true, texts::openCancelledCaption, texts::openCancelled},
+  };
+  for (const auto& c : cases) {
+    write("Indiva_DAT/f.CSV", c.bytes);
+    giveNamedDataSet();
+    const Snapshot before = snapshot();
+    fakes.messages.answers = {ui::Answer::Cancel};
+    data().modifiedCount.reset();
+    fakes.messages.shown.clear();
+    fakes.keys.zDown = c.zKey;
+    fakes.fileDialogs.answers = {fs::path("Indiva_DAT/f.CSV")};
+    form().fire("BUTTON7_ON");
+    data().modifiedCount.set(before.modified);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.name;
+    EXPECT_EQ(lastMessage().caption, text::toSjis(c.caption)) << c.name;
+    EXPECT_EQ(lastMessage().text, text::toSjis(c.message)) << c.name;
+    EXPECT_EQ(snapshot(), before) << c.name;
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << c.name;
+  }
+}
+
+TEST_F(Open, AFileThatVanishedChangesNothing) {
+  giveNamedDataSet();
+  data().modifiedCount.reset();
+  const Snapshot before = snapshot();
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/gone.CSV")};
+  form().fire("BUTTON7_ON");
+  EXPECT_FALSE(ended());
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(Open, RefusedExtensionsBeepAndFilesWithoutExtensionEndSilently) {
+  write("Indiva_DAT/song.mid", "t, , \r\nA,B, \r\n1,2, \r\n");
+  write("Indiva_DAT/noext", "t, , \r\nA,B, \r\n1,2, \r\n");
+  write("Indiva_DAT/x.Exe", "t, , \r\nA,B, \r\n1,2, \r\n");
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/song.mid")};
+  form().fire("BUTTON7_ON");
+  EXPECT_EQ(fakes.bell.beeps, 1);
+  EXPECT_EQ(content("SYS_F/I_BAS"), "");
+
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/noext")};
+  form().fire("BUTTON7_ON");
+  EXPECT_EQ(fakes.bell.beeps, 1);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(content("SYS_F/I_BAS").size(), 2000u);
+
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/x.Exe")};
+  form().fire("BUTTON7_ON");
+  EXPECT_EQ(fakes.bell.beeps, 1);
+  EXPECT_EQ(list().count(), 1);
+}
+
+TEST_F(Open, AFileOfHeadersOnlyShowsNoData) {
+  write("Indiva_DAT/h.CSV", "題"_sj + ", , \r\nA,B, \r\n");
+  give({{"1", "2"}}, 0);
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/h.CSV")};
+  form().fire("BUTTON7_ON");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().caption, "NO DATA");
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(box("EDIT10").text(), "題"_sj);
+  EXPECT_EQ(data().baseName, "h");
+}
+
+TEST_F(Open, TakesTheFirstFortyThousandLines) {
+  std::string bytes = "t, , \r\nA,B, \r\n";
+  for (int i = 0; i < 40001; ++i) bytes += "1,2, \r\n";
+  write("Indiva_DAT/big.CSV", bytes);
+  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/big.CSV")};
+  form().fire("BUTTON7_ON");
+  // The cap's notice, then the calculation's refusal of equal values.
+  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, "caution");
+  EXPECT_EQ(lastMessage().caption, "BAD DATA!");
+  EXPECT_EQ(list().count(), 40000);
+}
+
+using Export = DataTest;
+
+TEST_F(Export, WritesTheExportFileAndOpensIt) {
+  give({{"1.5", "4"}, {"", "5"}, {"2", "6"}, {"3", "7"}, {"", "8"}}, 2);
+  box("EDIT10").setText("=1+1");
+  box("EDIT9").setText("説明"_sj);
+  data().baseName = "実験1"_sj;
+  form().fire("BUTTON11_ON");
+
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().caption, "EXPORT TO Excel");
+  const fs::path file = fs::absolute("EXPORT_F/Indiva_実験1.CSV");
+  const std::string f = "      ";
+  const std::string blank = f + "," + f + "," + f + "," + f + "," + f + "\r\n";
+  EXPECT_EQ(content(file), blank + blank + f + ",'=1+1\r\n" + f + "," + f + "," + "(独立な２標本の差の検定)"_sj +
+                               "\r\n" + blank + blank + f + ",  No.  ,A group," + "説明"_sj + "," + f + "\r\n" + f +
+                               ", 1 ,1.5,4," + f + "\r\n" + f + ", 2 ,2,5," + f + "\r\n" + f + ", 3 ,3,6," + f +
+                               "\r\n" + f + ", 4 ,,7," + f + "\r\n" + f + ", 5 ,,8," + f + "\r\n");
+  ASSERT_EQ(fakes.shell.opened.size(), 1u);
+  EXPECT_EQ(fakes.shell.opened[0], file);
+  EXPECT_TRUE(form().isMinimized());
+  EXPECT_EQ(data().modifiedCount.value(), 2);
+}
+
+TEST_F(Export, WithoutAFileTheNameIsTheTime) {
+  give({{"1", "2"}});
+  form().fire("BUTTON11_ON");
+  ASSERT_EQ(fakes.shell.opened.size(), 1u);
+  EXPECT_TRUE(std::regex_match(fakes.shell.opened[0].filename().string(), std::regex("Indiva_[0-9]{14}\\.CSV")));
+}
+
+TEST_F(Export, FailuresAreReportedOnceAndNothingIsOpened) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); },
+       texts::exportFileOpenCaption},
+      {"no export folder", [] { fs::remove_all("EXPORT_F"); }, texts::exportCaption},
+  };
+  for (const auto& c : cases) {
+    give({{"1", "2"}});
+    data().baseName = "x";
+    c.prepare();
+    fakes.messages.shown.clear();
+    form().fire("BUTTON11_ON");
+    ASSERT_EQ(fakes.messages.shown.size(), 2u) << c.name;
+    EXPECT_EQ(lastMessage().caption, text::toSjis(c.caption)) << c.name;
+    EXPECT_TRUE(fakes.shell.opened.empty()) << c.name;
+    EXPECT_FALSE(form().isMinimized()) << c.name;
+    EXPECT_FALSE(ended()) << c.name;
+  }
+}
+
+TEST_F(Export, NoWritesNothingButTheListIsPacked) {
+  give({{"1", ""}, {"", "2"}});
+  fakes.messages.answers = {ui::Answer::No};
+  form().fire("BUTTON11_ON");
+  EXPECT_EQ(list().rows(), listOf({{"1", "2"}}));
+  EXPECT_TRUE(fs::is_empty("EXPORT_F"));
+
+  give({});
+  fakes.messages.shown.clear();
+  form().fire("BUTTON11_ON");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(lastMessage().caption, "NO DATA");
+}

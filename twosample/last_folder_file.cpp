@@ -1,0 +1,32 @@
+#include "twosample/last_folder_file.hpp"
+
+#include "ui/record_file.hpp"
+
+namespace morvane::twosample {
+namespace {
+constexpr std::size_t recordLength = 2000;
+
+std::string trimBlanks(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+std::filesystem::path readLastFolder(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
+  {
+    const ui::RecordFile created(file, recordLength);
+    if (created.length() == 0) return dataFolder;
+  }
+  // A record cut short by another program still names its folder.
+  const std::string folder = trimBlanks(ui::readFileStart(file, recordLength).value_or(""));
+  return folder.empty() ? dataFolder : std::filesystem::path(folder);
+}
+
+void writeLastFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  ui::RecordFile(file, recordLength).write(1, text);
+}
+
+}  // namespace morvane::twosample

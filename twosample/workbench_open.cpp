@@ -1,0 +1,162 @@
+// Opening a data file: the file is read and checked whole before anything
+// of the data set changes, then it replaces the data set and is calculated.
+
+#include "twosample/compaction.hpp"
+#include "twosample/data_file.hpp"
+#include "twosample/data_list_line.hpp"
+#include "twosample/file_texts.hpp"
+#include "twosample/last_folder_file.hpp"
+#include "twosample/status_panels.hpp"
+#include "twosample/workbench.hpp"
+#include "twosample/workbench_messages.hpp"
+#include "twosample/workbench_texts.hpp"
+#include "ui/drawing_conventions.hpp"
+#include "ui/file_bytes.hpp"
+#include "ui/program_error_handler.hpp"
+#include "ui/runtime.hpp"
+
+namespace morvane::twosample {
+namespace {
+
+// Far beyond the 40,000 lines a data file can hold; a larger file chosen by
+// mistake is refused without being read into memory.
+constexpr std::size_t maxDataFileBytes = 64u << 20;
+
+void normalPointer() { ui::Runtime::instance().setBusyPointer(false); }
+
+// The indicator panel cut short at x = 921 while the list is built.
+void shortIndicatorPanel(ui::Canvas& canvas) { ui::filledFrame3D(canvas, 653, 41, 921, 61); }
+
+void tellRefusal(DataFileOutcome outcome) {
+  switch (outcome) {
+    case DataFileOutcome::CanNotUse:
+      tell(texts::canNotUseCaption, texts::canNotUse);
+      break;
+    case DataFileOutcome::TooLong:
+      tell(texts::openBadDataCaption, texts::openTooLong);
+      break;
+    case DataFileOutcome::TooLarge:
+      tell(texts::openBadDataCaption, texts::openTooLarge);
+      break;
+    case DataFileOutcome::TooManyDecimals:
+      tell(texts::openBadDataCaption, texts::openTooManyDecimals);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Workbench::BUTTON7_ON() {
+  const ui::FileCommandScope fileCommand;
+  FOC();
+  form_.setInputMethod(false);
+  if (data_.modifiedCount.value() > 0 && !UnsavedChangesQuestion()) return;
+
+  ui::Canvas& canvas = form_.canvas();
+  canvas.setItalic(false);
+  const auto startFolder = readLastFolder(params_.lastFolderFile, params_.dataFolder);
+  const ui::FileDialogRequest request{text::toSjis(texts::openDialogCaption),
+                                      text::toSjis(texts::dataFileFilter),
+                                      std::filesystem::absolute(startFolder),
+                                      {}};
+  const auto chosen = ui::services().fileDialogs->open(request, ui::Runtime::instance().mainWindow());
+  if (!chosen) return;
+  const auto path = std::filesystem::absolute(*chosen);
+  ui::readFileBytes(path, 0);  // a file that vanished or cannot be read ends here
+  const std::string extension = extensionOf(path);
+  ui::pause(100);
+  if (isRefusedExtension(extension)) {
+    ui::messageBeep();
+    return;
+  }
+  writeLastFolder(params_.lastFolderFile, path.parent_path());
+  if (text::trim(extension).empty()) return;
+
+  const ui::BusyScope busy;
+  ui::Runtime::instance().setBusyPointer(true);
+  const std::string bytes = ui::readFileBytes(path, maxDataFileBytes + 1);
+  ProgressDisplay progress(canvas, params_.openReadingSquares);
+  bool reading = false;
+  DataFileContent content;
+  if (bytes.size() <= maxDataFileBytes) {
+    content = readDataFile(bytes, [&](int square) {
+      if (!reading) {
+        reading = true;
+        canvas.setFontFace(ui::face::mincho);
+        ShowRunningText(canvas, text::toSjis(texts::openRunning));
+        ClearIndicatorPanel(canvas);
+      }
+      return progress.square(square);
+    });
+  } else {
+    content.outcome = DataFileOutcome::CanNotUse;
+  }
+  if (content.outcome == DataFileOutcome::Cancelled) {
+    normalPointer();
+    tell(texts::openCancelledCaption, texts::openCancelled);
+    ResetStatusPanels(canvas);
+    return;
+  }
+  if (content.outcome == DataFileOutcome::CanNotUse) {
+    normalPointer();
+    if (reading) ResetStatusPanels(canvas);
+    tellRefusal(content.outcome);
+    return;
+  }
+  if (content.capped) tell(texts::openCappedCaption, texts::openCapped);
+  if (const DataFileOutcome check = checkDataValues(content); check != DataFileOutcome::Ok) {
+    tellRefusal(check);
+    normalPointer();
+    return;
+  }
+
+  // From here on nothing can refuse the file: it becomes the data set.
+  const std::size_t lines = content.valuesA.size();
+  if (lines > 0) {
+    shortIndicatorPanel(canvas);
+    progress.restart(params_.openListSquares);
+    for (int step = 1; step <= 200; ++step) progress.square(settlingSquare(step, lines));
+  }
+  std::vector<Sjis> rows;
+  rows.reserve(lines);
+  for (std::size_t i = 0; i < lines; ++i) {
+    rows.push_back(DataListLine(static_cast<int>(i + 1), content.valuesA[i], content.valuesB[i]));
+  }
+  for (int i = 1; i <= maxValues; ++i) {
+    const bool read = static_cast<std::size_t>(i) <= lines;
+    data_.valuesA[i] = read ? std::move(content.valuesA[i - 1]) : Sjis();
+    data_.valuesB[i] = read ? std::move(content.valuesB[i - 1]) : Sjis();
+    data_.stagingA[i].clear();
+    data_.stagingB[i].clear();
+  }
+  list().replaceAll(std::move(rows));
+  form_.textBox("EDIT10").setText(content.title);
+  form_.textBox("EDIT8").setText(content.descriptionA);
+  form_.textBox("EDIT9").setText(content.descriptionB);
+  form_.textBox("EDIT3").setText(content.descriptionA.empty() ? Sjis(texts::headerA) : content.descriptionA);
+  form_.textBox("EDIT4").setText(content.descriptionB.empty() ? Sjis(texts::headerB) : content.descriptionB);
+  rememberDataFile(path);
+
+  shortIndicatorPanel(canvas);
+  FinalIndicator(canvas);
+  ui::pause(200);
+  data_.modifiedCount.reset();
+  if (list().count() == 0) {
+    normalPointer();
+    tell("NO DATA", texts::noData);
+    return;
+  }
+  if (params_.openFinalStep) {
+    params_.openFinalStep();
+  } else {
+    if (params_.SAKUZU) params_.SAKUZU();
+    Compaction(list(), data_);
+    if (params_.KEISAN) params_.KEISAN();
+    ui::pause(20);
+  }
+  normalPointer();
+}
+
+}  // namespace morvane::twosample

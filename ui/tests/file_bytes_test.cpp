@@ -1,0 +1,107 @@
+#include "ui/file_bytes.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "ui/run_error.hpp"
+
+using namespace morvane::ui;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileBytes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("file-bytes-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  static std::string content(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static int errorOf(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const RunError& e) {
+      return e.number();
+    }
+    return 0;
+  }
+  std::size_t filesIn(const fs::path& dir) const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+
+  fs::path folder;
+};
+
+// Writes beyond this many bytes fail as on a full disk, for every user.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+}  // namespace
+
+TEST_F(FileBytes, ReplacesTheWholeContent) {
+  const auto path = folder / "data.CSV";
+  replaceFileBytes(path, "first, longer content");
+  replaceFileBytes(path, "second");
+  EXPECT_EQ(content(path), "second");
+  EXPECT_EQ(filesIn(folder), 1u);
+}
+
+TEST_F(FileBytes, AFailedWriteLeavesTheOldFileWhole) {
+  const auto path = folder / "data.CSV";
+  replaceFileBytes(path, "old content");
+  int number = 0;
+  {
+    const FileSizeLimit limit(4096);
+    number = errorOf([&] { replaceFileBytes(path, std::string(100000, 'x')); });
+  }
+  EXPECT_NE(number, 0);
+  EXPECT_EQ(content(path), "old content");
+  EXPECT_EQ(filesIn(folder), 1u);  // no temporary file left behind
+}
+
+TEST_F(FileBytes, ReportsWhyAFileCannotBeWritten) {
+  fs::create_directory(folder / "taken.CSV");
+  std::ofstream(folder / "plain") << "x";
+  EXPECT_EQ(errorOf([&] { replaceFileBytes(folder / "taken.CSV", "x"); }), error::FileAccess);
+  EXPECT_TRUE(fs::is_directory(folder / "taken.CSV"));
+  EXPECT_EQ(errorOf([&] { replaceFileBytes(folder / "missing" / "a.CSV", "x"); }), error::FileNotFound);
+  EXPECT_EQ(errorOf([&] { replaceFileBytes(folder / "plain" / "a.CSV", "x"); }), error::FileNotFound);
+  EXPECT_EQ(content(folder / "plain"), "x");
+}
+
+TEST_F(FileBytes, ReadsUpToTheLimitAndReportsWhatCannotBeRead) {
+  std::ofstream(folder / "f", std::ios::binary) << "0123456789";
+  EXPECT_EQ(readFileBytes(folder / "f", 4), "0123");
+  EXPECT_EQ(readFileBytes(folder / "f", 100), "0123456789");
+  EXPECT_EQ(readFileBytes(folder / "f", 0), "");
+  EXPECT_EQ(errorOf([&] { readFileBytes(folder / "gone", 10); }), error::FileNotFound);
+  EXPECT_NE(errorOf([&] { readFileBytes(folder, 10); }), 0);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(errorOf([&] { readFileBytes(folder / "pipe", 10); }), error::FileAccess);
+}
