@@ -18,16 +18,13 @@ namespace morvane::twosample {
 
 namespace {
 
-Sjis cellOf(const ui::ListBox& list, int row, Group group) {
-  const Sjis line = list.rowText(row - 1);
-  return group == Group::A ? cellA(line) : cellB(line);
-}
+bool cellEmpty(const Sjis& line, Group group) { return group == Group::A ? cellAEmpty(line) : cellBEmpty(line); }
 
 // The number of the group's values in the list, wherever they stand.
 int valuesInList(const ui::ListBox& list, Group group) {
   int n = 0;
   for (const auto& line : list.rows()) {
-    if (!(group == Group::A ? cellA(line) : cellB(line)).empty()) ++n;
+    if (!cellEmpty(line, group)) ++n;
   }
   return n;
 }
@@ -35,7 +32,7 @@ int valuesInList(const ui::ListBox& list, Group group) {
 // Whether storing a non-empty text in the cell would give the group a
 // 40,001st value.
 bool noRoomInCell(const ui::ListBox& list, int row, Group group, const Sjis& text) {
-  return !text.empty() && cellOf(list, row, group).empty() && valuesInList(list, group) >= maxValues;
+  return !text.empty() && cellEmpty(list.rowText(row - 1), group) && valuesInList(list, group) >= maxValues;
 }
 
 }  // namespace

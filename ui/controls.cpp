@@ -223,8 +223,22 @@ void TextBox::userType(const Sjis& typed) {
 
 // ---- ListBox ----
 
+namespace {
+// All rows have one height, so a changed row only needs repainting where it
+// stands; QListView would lay out every row again for the change of one.
+class RowListView : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+  }
+};
+}  // namespace
+
 ListBox::ListBox(Form& form, std::string name, QWidget* parent)
-    : Control(form, std::move(name)), view_(new QListView(parent)), model_(new RowListModel(view_)) {
+    : Control(form, std::move(name)), view_(new RowListView(parent)), model_(new RowListModel(view_)) {
   view_->setModel(model_);
   view_->setUniformItemSizes(true);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);

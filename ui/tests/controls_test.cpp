@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
+#include <QWidget>
 
 #include "ui/form.hpp"
 #include "ui/runtime.hpp"
@@ -102,6 +104,20 @@ TEST_F(Controls, ListBoxHoldsManyRowsAsBytes) {
   list.clear();
   EXPECT_EQ(list.count(), 0);
   EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST_F(Controls, ListBoxShowsAChangedRowAtOnce) {
+  Form form(smallForm());
+  auto& list = form.listBox("LIST1");
+  list.replaceAll({"1", "2", "3"});
+  form.show();
+  QApplication::processEvents();
+  // What the window shows, not a fresh rendering of the list.
+  const auto shown = [&] { return QGuiApplication::primaryScreen()->grabWindow(form.widget()->winId()).toImage(); };
+  const QImage before = shown();
+  list.setRow(1, "22222222");
+  QApplication::processEvents();
+  EXPECT_NE(shown(), before);
 }
 
 TEST_F(Controls, TimerFiresOnlyWhileEventsAreProcessed) {
