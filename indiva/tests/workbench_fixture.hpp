@@ -32,7 +32,7 @@ class WorkbenchTest : public IndivaTest {
   // Clicks into the box, types the text and presses Enter.
   void enter(const char* name, const std::string& typed) {
     auto& b = box(name);
-    b.setFocus();
+    b.userClick();
     b.userType(typed);
     b.userType("\r\n");
   }

@@ -63,6 +63,24 @@ TEST_F(Controls, TextIsLimitedTo32767CodePage932Bytes) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Controls, ASelectionMadeOnFocusOutlastsTheClickThatGaveTheFocus) {
+  Form form(smallForm());
+  form.show();
+  QApplication::processEvents();
+  auto& box = form.textBox("EDIT5");
+  box.setText("7.2");
+  box.userClick();
+  EXPECT_TRUE(box.hasFocus());
+  EXPECT_FALSE(box.hasSelection());  // the click put the caret
+
+  form.on("EDIT5_SETFOCUS", [&] { box.selectAll(); });
+  form.focusWindow();
+  box.userClick();
+  EXPECT_TRUE(box.hasSelection());
+  box.userType("9");
+  EXPECT_EQ(box.text(), "9");
+}
+
 TEST_F(Controls, DisabledBoxTakesNoTyping) {
   Form form(smallForm());
   auto& box = form.textBox("EDIT1");
