@@ -1,3 +1,4 @@
+#include "indiva/layout.hpp"
 #include "indiva/tests/workbench_fixture.hpp"
 #include "twosample/entry_value_rules.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -127,4 +128,28 @@ TEST_F(Clearing, ANewDataSetStartsFromNothingAfterItsQuestion) {
   EXPECT_TRUE(box("EDIT5").hasFocus());
   EXPECT_EQ(box("EDIT2").text(), "  No.");
   EXPECT_FALSE(indiva->canvas().ops().empty());
+}
+
+TEST_F(Clearing, AnotherProgramCanBringItsOwnEntryAndKeepTheCountOfAnEmptyGroup) {
+  ui::Form form(indiva::mainFormLayout());
+  twosample::DataSet data;
+  twosample::WorkbenchParams params;
+  int ownEntry = 0;
+  params.bindEntryHandlers = [&] { form.on("EDIT5_CHANGE", [&] { ++ownEntry; }); };
+  params.clearKeepsCountOfEmptyGroup = true;
+  twosample::Workbench workbench(form, data, params);
+  workbench.bind();
+  EXPECT_FALSE(form.handles("LIST1_CLICK"));
+  form.textBox("EDIT5").userType("1\r\n");
+  EXPECT_EQ(ownEntry, 1);
+  EXPECT_TRUE(data.valuesA[1].empty());
+
+  form.listBox("LIST1").replaceAll({twosample::DataListLine(1, "", "10")});
+  data.valuesB[1] = "10";
+  data.countA = 3;
+  data.countB = 1;
+  form.button("BUTTON9").userClick();
+  EXPECT_EQ(fakes.messages.shown.at(0).text, text::toSjis(texts::clearQuestionA));
+  EXPECT_EQ(data.countA, 0);
+  EXPECT_EQ(form.listBox("LIST1").rowText(0), twosample::DataListLine(1, "", "10"));
 }

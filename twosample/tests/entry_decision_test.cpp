@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "twosample/enter_commit.hpp"
 #include "twosample/workbench_texts.hpp"
 
@@ -49,8 +51,9 @@ TEST(EntryValueRules, DecidesEachTypedValueInOrder) {
       EXPECT_EQ(d.value, c.stored) << c.typed;
     }
     if (c.message) {
-      EXPECT_EQ(d.refusal.text, c.message) << c.typed;
-      EXPECT_STREQ(d.refusal.caption, c.message == texts::dataFull ? "data full" : "bad data") << c.typed;
+      EXPECT_STREQ(d.refusal.text, c.message) << c.typed;
+      const bool full = std::string_view(c.message) == texts::dataFull;
+      EXPECT_STREQ(d.refusal.caption, full ? "data full" : "bad data") << c.typed;
     }
   }
 }
