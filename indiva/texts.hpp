@@ -2,6 +2,8 @@
 // Indiva's own texts, exactly as the program shows them (UTF-8 here; drawn
 // and shown as code page 932).
 
+#include "twosample/workbench_texts.hpp"
+
 namespace morvane::indiva::texts {
 
 inline constexpr const char* testTitle = "独立な２標本の差の検定";
@@ -19,10 +21,10 @@ inline constexpr const char* titleCaption = "表   題";
 inline constexpr const char* descriptionCaptionA = "A group の説明";
 inline constexpr const char* descriptionCaptionB = "B group の説明";
 
-// Column headers and idle texts of the list's boxes.
-inline constexpr const char* rowNumberIdle = "  No.";
-inline constexpr const char* headerA = "  A group";
-inline constexpr const char* headerB = "  B group";
+// Column headers and idle texts of the list's boxes, the workbench's own.
+using twosample::texts::headerA;
+using twosample::texts::headerB;
+using twosample::texts::rowNumberIdle;
 
 // Results template.
 inline constexpr const char* fileLabel = "File";

@@ -42,7 +42,7 @@ void Compaction(ui::ListBox& list, DataSet& data, Staging staging) {
 }
 
 void RebuildList(ui::ListBox& list, const DataSet& data, int rows) {
-  rows = std::min(rows, maxValues + 1);
+  rows = std::clamp(rows, 0, maxValues + 1);
   std::vector<Sjis> lines;
   lines.reserve(static_cast<std::size_t>(rows));
   for (int i = 1; i <= rows; ++i) lines.push_back(DataListLine(i, data.valuesA[i], data.valuesB[i]));

@@ -17,5 +17,9 @@ Sjis DataListLine(int row, const Sjis& valueA, const Sjis& valueB);
 // The A cell is bytes 9 to 20 of a row, the B cell bytes 22 to 35, trimmed.
 Sjis cellA(const Sjis& line);
 Sjis cellB(const Sjis& line);
+// Whether the cell reads back empty, without building its text: the scans
+// for a group's last value run over up to 40,000 rows on every Enter.
+bool cellAEmpty(const Sjis& line);
+bool cellBEmpty(const Sjis& line);
 
 }  // namespace morvane::twosample

@@ -13,7 +13,7 @@ std::optional<int> LastFilledRow(const ui::ListBox& list, Group group) {
   const auto& rows = list.rows();
   for (int i = static_cast<int>(rows.size()); i >= 1; --i) {
     const Sjis& row = rows[static_cast<std::size_t>(i - 1)];
-    if (!(group == Group::A ? cellA(row) : cellB(row)).empty()) return i;
+    if (!(group == Group::A ? cellAEmpty(row) : cellBEmpty(row))) return i;
   }
   return std::nullopt;
 }

@@ -22,6 +22,28 @@ void Workbench::bind() {
   form_.on("BUTTON7_ON", [this] { BUTTON7_ON(); });
   form_.on("BUTTON8_ON", [this] { BUTTON8_ON(); });
   form_.on("BUTTON11_ON", [this] { BUTTON11_ON(); });
+
+  if (params_.bindEntryHandlers) {
+    params_.bindEntryHandlers();
+  } else {
+    form_.on("EDIT5_CHANGE", [this] { ValueBoxChange(Group::A); });
+    form_.on("EDIT6_CHANGE", [this] { ValueBoxChange(Group::B); });
+    form_.on("EDIT5_SETFOCUS", [this] { ValueBoxSetFocus(Group::A); });
+    form_.on("EDIT6_SETFOCUS", [this] { ValueBoxSetFocus(Group::B); });
+    form_.on("LIST1_CLICK", [this] { LIST1_CLICK(); });
+    form_.on("LIST1_DBLCLICK", [this] { LIST1_DBLCLICK(); });
+  }
+
+  form_.on("EDIT10_CHANGE", [this] { TitleChange(); });
+  form_.on("EDIT8_CHANGE", [this] { DescriptionChange(Group::A); });
+  form_.on("EDIT9_CHANGE", [this] { DescriptionChange(Group::B); });
+  for (const char* box : {"EDIT8_SETFOCUS", "EDIT9_SETFOCUS", "EDIT10_SETFOCUS"}) {
+    form_.on(box, [this] { DescriptionSetFocus(); });
+  }
+
+  form_.on("BUTTON1_ON", [this] { BUTTON1_ON(); });
+  form_.on("BUTTON9_ON", [this] { ClearGroup(Group::A); });
+  form_.on("BUTTON10_ON", [this] { ClearGroup(Group::B); });
 }
 
 void Workbench::FOC() {

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "twosample/data_set.hpp"
-#include "twosample/entry_value_rules.hpp"
 #include "twosample/file_names.hpp"
 #include "twosample/paste_parser.hpp"
 #include "twosample/progress_display.hpp"
+#include "twosample/entry_decision.hpp"
+#include "twosample/entry_value_rules.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
@@ -40,6 +41,13 @@ struct WorkbenchParams {
   SquareGeometry openListSquares = openSquares;
   DotRule saveAsDotRule = DotRule::FileName;
   bool minimizeAfterExport = true;  // false: the window is shown again
+  // The program's own handlers of the value boxes and the list (EDIT5 and
+  // EDIT6 CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK), registered in
+  // place of the workbench's entry per group; none: the workbench's.
+  std::function<void()> bindEntryHandlers;
+  // A clear command on a list without a value of the group: the group's
+  // count becomes 0 (Indiva), or keeps what it held (Parvia).
+  bool clearKeepsCountOfEmptyGroup = false;
 };
 
 // How a save ended.
@@ -79,6 +87,32 @@ class Workbench {
   // save, so that nothing unsaved is lost.
   bool UnsavedChangesQuestion();
 
+  // --- Entry of values per group (value_entry.cpp) ---
+  // EDIT5_CHANGE, EDIT6_CHANGE: on Enter, a new value of the group, or the
+  // correction of the selected row.
+  void ValueBoxChange(Group group);
+  // EDIT5_SETFOCUS, EDIT6_SETFOCUS.
+  void ValueBoxSetFocus(Group group);
+  void LIST1_CLICK();
+  // The group's last filled row, or 0 when the list holds no value of it.
+  int FilledRows(Group group) const;
+  // The row that a new value of the group takes, shown in EDIT2.
+  void ShowNextRow(int row);
+  // The refusal's message box, owned by the main window.
+  static void ShowRefusal(const Refusal& refusal);
+
+  // --- Title and descriptions (descriptions.cpp) ---
+  // EDIT10_CHANGE, EDIT8_CHANGE, EDIT9_CHANGE and their SETFOCUS.
+  void TitleChange();
+  void DescriptionChange(Group group);
+  void DescriptionSetFocus();
+
+  // --- New data set, deletion and clearing (clearing.cpp) ---
+  void BUTTON1_ON();
+  void LIST1_DBLCLICK();
+  // BUTTON9_ON ("Clear (A)"), BUTTON10_ON ("Clear (B)").
+  void ClearGroup(Group group);
+
   const WorkbenchParams& params() const { return params_; }
   ui::Form& form() { return form_; }
   DataSet& data() { return data_; }
@@ -89,6 +123,9 @@ class Workbench {
   // The file UWAGAKI writes: the current data file.
   std::filesystem::path dataFilePath() const;
   void rememberDataFile(const std::filesystem::path& path);
+  void storeNewValue(Group group, const Sjis& typed);
+  void correctRow(Group group, int row, const Sjis& typed);
+  void refuseEntry(Group group, const Refusal& refusal);
 
   ui::Form& form_;
   DataSet& data_;

@@ -5,8 +5,6 @@ namespace morvane::twosample::texts {
 
 inline constexpr const char* rowNumberIdle = "  No.";
 inline constexpr const char* noData = "データがありません。        ";
-inline constexpr const char* headerA = "  A group";
-inline constexpr const char* headerB = "  B group";
 
 // The data list print.
 inline constexpr const char* printTitleCaption = "表   題  ： ";
@@ -17,5 +15,32 @@ inline constexpr const char* printPageClose = " )";
 inline constexpr const char* printFileNameCaption = "FILE NAME   ： ";
 inline constexpr const char* printDateTimeCaption = "DATE & TIME ： ";
 inline constexpr const char* notCalculated = "差の検定・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n";
+
+// Column headers of the list when a group has no description.
+inline constexpr const char* headerA = "  A group";
+inline constexpr const char* headerB = "  B group";
+
+// Refusals of a typed value.
+inline constexpr const char* dataFullCaption = "data full";
+inline constexpr const char* dataFull = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
+inline constexpr const char* badDataCaption = "bad data";
+inline constexpr const char* outOfRange = "本プログラムで扱えるデータの範囲を超えています。         ";
+inline constexpr const char* tooManyDecimals = "入力できるデータは、小数点以下４桁までです。       ";
+
+// New data set, deletion and clearing.
+inline constexpr const char* newDataCaption = "データ入力・新規";
+inline constexpr const char* newDataNotice = " \r\nデータ入力を行います。  \r\n(入力可能件数=40,000件)         \r\n ";
+inline constexpr const char* newDataQuestion =
+    "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+inline constexpr const char* deleteCaption = "delete";
+inline constexpr const char* deleteQuestion =
+    "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n";
+inline constexpr const char* clearCaption = "データの消去";
+inline constexpr const char* clearNoticeA = " \r\nA group のデータはありません。         \r\n ";
+inline constexpr const char* clearQuestionA =
+    "A group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+inline constexpr const char* clearNoticeB = " \r\nB group のデータはありません。         \r\n ";
+inline constexpr const char* clearQuestionB =
+    "B group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
 
 }  // namespace morvane::twosample::texts

@@ -1,5 +1,6 @@
 #include "ui/controls.hpp"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -130,6 +131,8 @@ class TextBox::Impl : public QObject {
     }
     paintBox(widget_);
     widget_->installEventFilter(this);
+    // The mouse reaches a multi-line box through its viewport.
+    if (plain_) plain_->viewport()->installEventFilter(this);
   }
 
   QString qtText() const { return plain_ ? plain_->toPlainText() : line_->text(); }
@@ -162,9 +165,28 @@ class TextBox::Impl : public QObject {
     if (event->type() == QEvent::FocusIn) {
       widget_->setAttribute(Qt::WA_InputMethodEnabled, owner_.form_.inputMethod());
       owner_.inputMethod_ = owner_.form_.inputMethod();
+      focusingClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
       owner_.fire("SETFOCUS");
+      focusingClick_ = false;
+    } else if (event->type() == QEvent::MouseButtonPress && keepSelectionOnPress_) {
+      // The click that gave the focus would put the caret where it fell and
+      // undo the selection that the focus procedure made: it only focuses.
+      keepSelectionOnPress_ = false;
+      return true;
+    } else if (event->type() == QEvent::FocusOut) {
+      keepSelectionOnPress_ = false;
     }
     return false;
+  }
+
+  bool hasSelection() const { return plain_ ? plain_->textCursor().hasSelection() : line_->hasSelectedText(); }
+  void selectAll() {
+    if (plain_) {
+      plain_->selectAll();
+    } else {
+      line_->selectAll();
+    }
+    if (focusingClick_) keepSelectionOnPress_ = true;
   }
 
   TextBox& owner_;
@@ -173,6 +195,8 @@ class TextBox::Impl : public QObject {
   QLineEdit* line_ = nullptr;
   QString last_;
   bool programmatic_ = false;
+  bool focusingClick_ = false;
+  bool keepSelectionOnPress_ = false;
 };
 
 TextBox::TextBox(Form& form, std::string name, QWidget* parent, bool multiLine, bool readOnly)
@@ -188,15 +212,10 @@ Sjis TextBox::text() const {
   return fromQt(s);
 }
 
-void TextBox::selectAll() {
-  if (impl_->plain_) {
-    impl_->plain_->selectAll();
-  } else {
-    impl_->line_->selectAll();
-  }
-}
+void TextBox::selectAll() { impl_->selectAll(); }
 
 void TextBox::deselect() {
+  impl_->keepSelectionOnPress_ = false;
   if (impl_->plain_) {
     QTextCursor cursor = impl_->plain_->textCursor();
     cursor.clearSelection();
@@ -204,6 +223,22 @@ void TextBox::deselect() {
   } else {
     impl_->line_->deselect();
   }
+}
+
+bool TextBox::hasSelection() const { return impl_->hasSelection(); }
+
+void TextBox::userClick() {
+  QWidget* target = impl_->plain_ ? impl_->plain_->viewport() : impl_->widget_;
+  if (!target->isEnabled()) return;
+  // Qt gives the focus on a click only for the window system's own events.
+  QWidget* box = impl_->widget_;
+  if (!box->hasFocus() && (box->focusPolicy() & Qt::ClickFocus) != 0) box->setFocus(Qt::MouseFocusReason);
+  const QPointF at(target->width() / 2.0, target->height() / 2.0);
+  const QPointF global = target->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &release);
 }
 
 void TextBox::setInputMethod(bool on) {
@@ -226,8 +261,22 @@ void TextBox::userType(const Sjis& typed) {
 
 // ---- ListBox ----
 
+namespace {
+// All rows have one height, so a changed row only needs repainting where it
+// stands; QListView would lay out every row again for the change of one.
+class RowListView : public QListView {
+ public:
+  using QListView::QListView;
+
+ protected:
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+  }
+};
+}  // namespace
+
 ListBox::ListBox(Form& form, std::string name, QWidget* parent)
-    : Control(form, std::move(name)), view_(new QListView(parent)), model_(new RowListModel(view_)) {
+    : Control(form, std::move(name)), view_(new RowListView(parent)), model_(new RowListModel(view_)) {
   view_->setModel(model_);
   view_->setUniformItemSizes(true);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);

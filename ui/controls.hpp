@@ -98,8 +98,11 @@ class TextBox : public Control {
 
   void setText(const Sjis& text);
   Sjis text() const;
+  // A selection made while a click gives the box the focus outlasts that
+  // click, which would otherwise put the caret where it fell.
   void selectAll();
   void deselect();
+  bool hasSelection() const;
   // Whether the input method composes in this box (off for numbers).
   void setInputMethod(bool on);
   bool inputMethod() const { return inputMethod_; }
@@ -107,6 +110,8 @@ class TextBox : public Control {
   // Types text at the caret as the user would ("\r\n" or "\n" is Enter in a
   // multi-line box).
   void userType(const Sjis& typed);
+  // A click into the middle of the box, which gives it the focus.
+  void userClick();
 
  private:
   class Impl;

@@ -23,3 +23,21 @@ TEST(DataListLine, CutsLongCellsByBytesEvenThroughADoubleByteCharacter) {
   EXPECT_EQ(cellA(line), "123456789\x95 ");
   EXPECT_EQ(cellB(line), "1234567890");
 }
+
+TEST(DataListLine, EmptyCellTestsAgreeWithTheCellsReadBack) {
+  const Sjis fullWidthBlank = "\x81\x40";
+  const Sjis lines[] = {
+      DataListLine(1, "", ""),
+      DataListLine(2, fullWidthBlank, "1"),
+      DataListLine(3, "7", fullWidthBlank + fullWidthBlank),
+      DataListLine(4, "123456789"_sj + "表"_sj, ""),  // a lone lead byte is not blank
+      DataListLine(5, "\x81", "\x40"),
+      "     6 | " + fullWidthBlank + "         | " + fullWidthBlank + "x",  // blanks written by hand
+      "   short",
+      "",
+  };
+  for (const auto& line : lines) {
+    EXPECT_EQ(cellAEmpty(line), cellA(line).empty()) << line;
+    EXPECT_EQ(cellBEmpty(line), cellB(line).empty()) << line;
+  }
+}

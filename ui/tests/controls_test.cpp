@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 #include <filesystem>
 #include <unistd.h>
@@ -66,6 +67,24 @@ TEST_F(Controls, TextIsLimitedTo32767CodePage932Bytes) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST_F(Controls, ASelectionMadeOnFocusOutlastsTheClickThatGaveTheFocus) {
+  Form form(smallForm());
+  form.show();
+  QApplication::processEvents();
+  auto& box = form.textBox("EDIT5");
+  box.setText("7.2");
+  box.userClick();
+  EXPECT_TRUE(box.hasFocus());
+  EXPECT_FALSE(box.hasSelection());  // the click put the caret
+
+  form.on("EDIT5_SETFOCUS", [&] { box.selectAll(); });
+  form.focusWindow();
+  box.userClick();
+  EXPECT_TRUE(box.hasSelection());
+  box.userType("9");
+  EXPECT_EQ(box.text(), "9");
+}
+
 TEST_F(Controls, DisabledBoxTakesNoTyping) {
   Form form(smallForm());
   auto& box = form.textBox("EDIT1");
@@ -107,6 +126,20 @@ TEST_F(Controls, ListBoxHoldsManyRowsAsBytes) {
   list.clear();
   EXPECT_EQ(list.count(), 0);
   EXPECT_EQ(list.selectedRow(), -1);
+}
+
+TEST_F(Controls, ListBoxShowsAChangedRowAtOnce) {
+  Form form(smallForm());
+  auto& list = form.listBox("LIST1");
+  list.replaceAll({"1", "2", "3"});
+  form.show();
+  QApplication::processEvents();
+  // What the window shows, not a fresh rendering of the list.
+  const auto shown = [&] { return QGuiApplication::primaryScreen()->grabWindow(form.widget()->winId()).toImage(); };
+  const QImage before = shown();
+  list.setRow(1, "22222222");
+  QApplication::processEvents();
+  EXPECT_NE(shown(), before);
 }
 
 TEST_F(Controls, TimerFiresOnlyWhileEventsAreProcessed) {
