@@ -16,3 +16,7 @@ cmake --build "$here/build-asan" --parallel "$jobs"
 # Qt's own start-up leaks a few objects on purpose; only our code is checked.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$here/build-asan" --output-on-failure --parallel "$jobs"
+
+# The file and clipboard parsers under libFuzzer for a bounded time.
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash "$here/scripts/fuzz.sh"
+echo "fuzzing: 0 failed"

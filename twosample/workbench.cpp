@@ -42,6 +42,8 @@ void Workbench::bind() {
   }
 
   form_.on("BUTTON1_ON", [this] { BUTTON1_ON(); });
+  form_.on("BUTTON14_ON", [this] { BUTTON14_ON(); });
+  form_.on("MAINFORM_QUERYCLOSE", [this] { MAINFORM_QUERYCLOSE(); });
   form_.on("BUTTON9_ON", [this] { ClearGroup(Group::A); });
   form_.on("BUTTON10_ON", [this] { ClearGroup(Group::B); });
 }

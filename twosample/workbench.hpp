@@ -87,6 +87,12 @@ class Workbench {
   // save, so that nothing unsaved is lost.
   bool UnsavedChangesQuestion();
 
+  // --- Quitting (quitting.cpp) ---
+  void MAINFORM_QUERYCLOSE();
+  void BUTTON14_ON();
+  // Empties the clipboard, starts the menu program and ends this one.
+  [[noreturn]] void ReturnToMenu();
+
   // --- Entry of values per group (value_entry.cpp) ---
   // EDIT5_CHANGE, EDIT6_CHANGE: on Enter, a new value of the group, or the
   // correction of the selected row.
@@ -119,6 +125,7 @@ class Workbench {
   ui::ListBox& list() { return form_.listBox("LIST1"); }
 
  private:
+  void quit();
   void pasteOneColumn(Group group);
   // The file UWAGAKI writes: the current data file.
   std::filesystem::path dataFilePath() const;

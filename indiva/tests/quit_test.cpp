@@ -1,0 +1,116 @@
+#include <QWidget>
+
+#include "indiva/tests/data_fixture.hpp"
+
+using namespace morvane;
+using namespace morvane::indiva::testing;
+namespace fs = std::filesystem;
+using ui::Answer;
+
+namespace {
+
+class Quit : public DataTest {
+ protected:
+  bool ended() const { return ui::Runtime::instance().ended(); }
+  std::vector<std::string> captions() const {
+    std::vector<std::string> out;
+    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
+    return out;
+  }
+};
+
+const std::string quitCaption = "終了 ･･････ 独立な２標本の差の検定";
+
+}  // namespace
+
+TEST_F(Quit, NoKeepsTheProgramAndItsData) {
+  give({{"1", "2"}}, 2);
+  const Snapshot before = snapshot();
+  for (bool closeBox : {true, false}) {
+    fakes.messages.answers = {Answer::No};
+    if (closeBox) {
+      form().userClose();
+    } else {
+      form().button("BUTTON14").userClick();
+    }
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(form().widget()->isVisible());
+  }
+  EXPECT_EQ(captions(), (std::vector<std::string>{quitCaption, quitCaption}));
+  EXPECT_EQ(fakes.messages.shown[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(fakes.messages.shown[0].text, "  プログラムを終了します。　よろしいですか？  　　　     "_sj);
+  EXPECT_EQ(fakes.messages.shown[0].text.size(), 57u);
+  EXPECT_EQ(snapshot().rows, before.rows);
+  EXPECT_TRUE(fakes.shell.started.empty());
+}
+
+TEST_F(Quit, YesWithoutChangesEmptiesTheClipboardAndStartsTheMenu) {
+  fakes.clipboard.text = "from another program";
+  form().userClose();
+  EXPECT_EQ(captions(), std::vector<std::string>{quitCaption});
+  EXPECT_TRUE(ended());
+  EXPECT_FALSE(fakes.clipboard.text.has_value());
+  ASSERT_EQ(fakes.shell.started.size(), 1u);
+  EXPECT_EQ(fakes.shell.started[0], ui::programFolder() / "Menivo");
+}
+
+TEST_F(Quit, UnsavedChangesAreAskedAboutAndCancelKeepsThemRunning) {
+  struct Case {
+    bool named;
+    std::vector<Answer> answers;  // quit question first
+    bool ends;
+    bool saved;
+  };
+  const Case cases[] = {
+      {true, {Answer::Yes, Answer::Cancel}, false, false},  // Cancel cancels the quit
+      {true, {Answer::Yes, Answer::No}, false, false},      // save as, dialog cancelled: keep running
+      {false, {Answer::Yes, Answer::No}, true, false},      // do not save
+      {false, {Answer::Yes, Answer::Yes}, true, true},      // save as, then quit
+      {true, {Answer::Yes, Answer::Yes}, true, true},       // overwrite, then quit
+  };
+  for (const auto& c : cases) {
+    give({{"1", "2"}}, 2);
+    if (c.named) {
+      fs::create_directory("Indiva_DAT");
+      data().basePath = text::toSjis(fs::absolute("Indiva_DAT/named").string());
+      data().baseName = "named";
+    } else {
+      data().basePath.clear();
+      data().baseName = "   ";
+    }
+    fakes.messages.shown.clear();
+    fakes.messages.answers.assign(c.answers.begin(), c.answers.end());
+    fakes.fileDialogs.answers.clear();
+    if (!c.named && c.saved) fakes.fileDialogs.answers.push_back(fs::path("Indiva_DAT/new"));
+    form().button("BUTTON14").userClick();
+    EXPECT_EQ(ended(), c.ends) << c.named << " " << static_cast<int>(c.answers[1]);
+    ASSERT_GE(fakes.messages.shown.size(), 2u);
+    EXPECT_EQ(fakes.messages.shown[1].caption, "ファイルに保存"_sj);
+    EXPECT_EQ(fakes.messages.shown[1].buttons, c.named ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    const bool written = fs::exists(c.named ? "Indiva_DAT/named.CSV" : "Indiva_DAT/new.CSV");
+    EXPECT_EQ(written, c.saved);
+    if (!c.ends) {
+      EXPECT_EQ(data().modifiedCount.value(), 2);
+    }
+    fs::remove_all("Indiva_DAT");
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(Quit, AMissingMenuProgramIsReportedBeforeTheEnd) {
+  const auto menu = ui::programFolder() / "Menivo";
+  if (!fs::exists(menu)) GTEST_SKIP() << "the menu program is not built";
+  // Stand-in: the shell reports the start as failed as a missing file would.
+  struct FailingShell : ui::Shell {
+    void startProgram(const fs::path&) override { ui::raiseError(ui::error::FileNotFound); }
+    void runProgram(const fs::path&) override {}
+    void openDocument(const fs::path&) override {}
+  };
+  auto previous = std::move(ui::services().shell);
+  ui::services().shell = std::make_unique<FailingShell>();
+  form().userClose();
+  ui::services().shell = std::move(previous);
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(captions(), (std::vector<std::string>{quitCaption, "エラー"}));
+}
