@@ -59,17 +59,6 @@ constexpr std::array<PrintedRow, 8> printedRows{{
 }};
 // clang-format on
 
-bool matches(LabelKey key, TestLabel label) {
-  switch (key) {
-    case LabelKey::Any:
-      return true;
-    case LabelKey::NotSignificant:
-      return label == TestLabel::NotSignificant;
-    case LabelKey::Significant:
-      return label != TestLabel::NotSignificant;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -98,7 +87,7 @@ stats::Advice PrintedAdvice(const stats::ResultsReport& r, AdviceSection section
     const AdviceRow& row = printed.row;
     if (printed.section != section || row.normalityClass != r.normalityClass) continue;
     if (row.varianceVerdict != 0 && row.varianceVerdict != r.varianceVerdict) continue;
-    if (!matches(row.label, label)) continue;
+    if (!stats::LabelMatches(row.label, label)) continue;
     return stats::ResolveAdvice(row, label);
   }
   return *onWindow;

@@ -1,5 +1,6 @@
 #include "indiva/report_drawing.hpp"
 
+#include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
 #include "ui/drawing_conventions.hpp"
 #include "ui/text/number_format.hpp"
@@ -13,22 +14,6 @@ using text::plainNumber;
 using text::Sjis;
 
 namespace {
-
-Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
-
-Sjis label(stats::TestLabel l) { return sj(stats::TestLabelText(l)); }
-
-Rgb adviceColour(stats::AdviceColour c) {
-  switch (c) {
-    case stats::AdviceColour::Blue:
-      return color::blue;
-    case stats::AdviceColour::Navy:
-      return color::navy;
-    case stats::AdviceColour::Red:
-      return color::red;
-  }
-  return color::blue;
-}
 
 // Lines of an advice row, 15 pixels apart from the box's top + 4.
 void drawAdvice(Canvas& c, const stats::Advice& advice, int x, int y, int step) {
@@ -44,8 +29,6 @@ void drawPValue(Canvas& c, int y, const Sjis& p) {
   shadowText(c, 510, y, "( P= " + p + " )");
   c.setFont({face::mincho, 16});
 }
-
-Rgb statisticColour(bool black) { return black ? color::black : color::grey; }
 
 void frameWithLabel(Canvas& c, int x0, int y0, int x1, int y1, const char* groupLabel) {
   c.box(x0, y0, x1, y1, color::black);
@@ -103,8 +86,8 @@ void drawNormalityHeadings(Canvas& c) {
 
 void drawNormalityRow(Canvas& c, const stats::NormalityResult& n, int y) {
   c.setFont({face::mincho, 16});
-  shadowText(c, 390, y, formatPicture(n.g1, "######.####") + " " + label(n.skewLabel), color::black);
-  shadowText(c, 564, y, formatPicture(n.b2, "######.####") + " " + label(n.kurtLabel), color::black);
+  shadowText(c, 390, y, formatPicture(n.g1, "######.####") + " " + labelText(n.skewLabel), color::black);
+  shadowText(c, 564, y, formatPicture(n.b2, "######.####") + " " + labelText(n.kurtLabel), color::black);
 }
 
 void drawNormalityAdvice(Canvas& c, const ResultsReport& r) {
@@ -121,7 +104,7 @@ void drawFTest(Canvas& c, const ResultsReport& r) {
   shadowText(c, 310, 448, texts::fTestHeading);
   const Rgb colour = statisticColour(r.normalityClass == 1);
   shadowText(c, 342, 476, "F(" + plainNumber(r.dfNum) + "," + plainNumber(r.dfDen) + ")=", colour);
-  shadowText(c, 470, 476, formatPicture(r.F, "####.###") + " " + label(r.labelF), colour);
+  shadowText(c, 470, 476, formatPicture(r.F, "####.###") + " " + labelText(r.labelF), colour);
   drawPValue(c, 492, pValueText(r.pF));
   drawAdvice(c, r.varianceAdvice, 636, 454, 15);
 }
@@ -131,7 +114,7 @@ void drawStudent(Canvas& c, const ResultsReport& r) {
   shadowText(c, 310, 504, texts::studentHeading);
   const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 1);
   shadowText(c, 342, 532, "T(" + plainNumber(r.dfStudent) + ")= ", colour);
-  shadowText(c, 470, 532, formatPicture(r.tStudent, "####.###") + " " + label(r.labelStudent), colour);
+  shadowText(c, 470, 532, formatPicture(r.tStudent, "####.###") + " " + labelText(r.labelStudent), colour);
   drawPValue(c, 548, pValueText(r.pStudent));
   drawAdvice(c, r.studentAdvice, 636, 510, 15);
 }
@@ -141,7 +124,7 @@ void drawWelch(Canvas& c, const ResultsReport& r) {
   shadowText(c, 310, 560, texts::welchHeading);
   const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 2);
   shadowText(c, 342, 588, "T(" + plainNumber(r.dfWelch) + ")=", colour);
-  shadowText(c, 470, 588, formatPicture(r.tWelch, "####.###") + " " + label(r.labelWelch), colour);
+  shadowText(c, 470, 588, formatPicture(r.tWelch, "####.###") + " " + labelText(r.labelWelch), colour);
   drawPValue(c, 604, pValueText(r.pWelch));
   drawAdvice(c, r.welchAdvice, 636, 566, 15);
 }
@@ -153,7 +136,7 @@ void drawRankSum(Canvas& c, const ResultsReport& r) {
   shadowText(c, 342, 644, "SUM(" + plainNumber(r.nSmall) + ")=", color::black);
   // The label follows the rank sum directly, without a shadow copy.
   shadowText(c, 430, 644, formatPicture(r.rankSumR, "#########.###"), color::black);
-  c.text(" " + label(r.labelRank));
+  c.text(" " + labelText(r.labelRank));
   drawAdvice(c, r.rankSumAdvice, 636, 622, 15);
 }
 

@@ -1,6 +1,7 @@
 #include "indiva/results_page.hpp"
 
 #include "indiva/printed_advice.hpp"
+#include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
 #include "ui/text/number_format.hpp"
 
@@ -13,24 +14,6 @@ using text::plainNumber;
 using text::Sjis;
 
 namespace {
-
-Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
-
-Sjis label(stats::TestLabel l) { return sj(stats::TestLabelText(l)); }
-
-Rgb adviceColour(stats::AdviceColour c) {
-  switch (c) {
-    case stats::AdviceColour::Blue:
-      return color::blue;
-    case stats::AdviceColour::Navy:
-      return color::navy;
-    case stats::AdviceColour::Red:
-      return color::red;
-  }
-  return color::blue;
-}
-
-Rgb statisticColour(bool black) { return black ? color::black : color::grey; }
 
 // The pen of the frames; 0 is the thinnest line.
 constexpr double framePen = 2;
@@ -124,8 +107,8 @@ void normality(PrintDevice& p, const ResultsReport& r) {
   p.text(120, 895, sj(texts::groupB));
   p.setTextColor(color::black);
   for (const auto& [n, y] : {std::pair{&r.normalityA, 835}, std::pair{&r.normalityB, 895}}) {
-    p.text(300, y, formatPicture(n->g1, "######.####") + " " + label(n->skewLabel));
-    p.text(760, y, formatPicture(n->b2, "######.####") + " " + label(n->kurtLabel));
+    p.text(300, y, formatPicture(n->g1, "######.####") + " " + labelText(n->skewLabel));
+    p.text(760, y, formatPicture(n->b2, "######.####") + " " + labelText(n->kurtLabel));
   }
 }
 
@@ -205,24 +188,24 @@ void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
   adviceBoxes(p);
 
   testSection(p, texts::fTestHeading, 1175, "F(" + plainNumber(r.dfNum) + "," + plainNumber(r.dfDen) + ")=", 540,
-              formatPicture(r.F, "####.###") + " " + label(r.labelF), pLine(page.pTextF),
+              formatPicture(r.F, "####.###") + " " + labelText(r.labelF), pLine(page.pTextF),
               statisticColour(r.normalityClass == 1));
   sectionAdvice(p, r, AdviceSection::Variance, 0);
 
   testSection(p, texts::studentHeading, 1415, "T(" + plainNumber(r.dfStudent) + ")= ", 540,
-              formatPicture(r.tStudent, "####.###") + " " + label(r.labelStudent), pLine(page.pTextStudent),
+              formatPicture(r.tStudent, "####.###") + " " + labelText(r.labelStudent), pLine(page.pTextStudent),
               statisticColour(r.normalityClass == 1 && r.varianceVerdict == 1));
   sectionAdvice(p, r, AdviceSection::Student, 1);
 
   testSection(p, texts::welchHeading, 1655, "T(" + plainNumber(r.dfWelch) + ")=", 540,
-              formatPicture(r.tWelch, "####.###") + " " + label(r.labelWelch), pLine(page.pTextWelch),
+              formatPicture(r.tWelch, "####.###") + " " + labelText(r.labelWelch), pLine(page.pTextWelch),
               statisticColour(r.normalityClass == 1 && r.varianceVerdict == 2));
   sectionAdvice(p, r, AdviceSection::Welch, 2);
 
   // The normal approximation, and with it a p-value, only when the other
   // group has more than 20 values.
   testSection(p, texts::wilcoxonHeading, 1895, "SUM(" + plainNumber(r.nSmall) + ")=", 433,
-              formatPicture(r.rankSumR, "#########.###") + " " + label(r.labelRank),
+              formatPicture(r.rankSumR, "#########.###") + " " + labelText(r.labelRank),
               r.nOther > 20 ? pLine(page.pTextWilcoxon) : sj(texts::printedRankSumPTooFew), color::black);
   sectionAdvice(p, r, AdviceSection::RankSum, 3);
 

@@ -299,17 +299,6 @@ constexpr std::array<AdviceRow, 2> RankSumAdvice{{
 
 namespace {
 
-bool Matches(LabelKey key, TestLabel label) {
-  switch (key) {
-    case LabelKey::Any:
-      return true;
-    case LabelKey::NotSignificant:
-      return label == TestLabel::NotSignificant;
-    case LabelKey::Significant:
-      return label != TestLabel::NotSignificant;
-  }
-  return false;
-}
 
 // The first row whose keys all match; the tables are complete, so the last
 // row is only a guard against a class or verdict outside 1..3 / 1..2.
@@ -317,7 +306,7 @@ const AdviceRow& FirstMatch(std::span<const AdviceRow> rows, int normalityClass,
   for (const AdviceRow& row : rows) {
     if (row.normalityClass != 0 && row.normalityClass != normalityClass) continue;
     if (row.varianceVerdict != 0 && row.varianceVerdict != varianceVerdict) continue;
-    if (!Matches(row.label, label)) continue;
+    if (!LabelMatches(row.label, label)) continue;
     return row;
   }
   return rows.back();
@@ -358,6 +347,18 @@ Advice ResolveAdvice(const AdviceRow& row, TestLabel label) {
     a.lines[i] = std::move(text);
   }
   return a;
+}
+
+bool LabelMatches(LabelKey key, TestLabel label) {
+  switch (key) {
+    case LabelKey::Any:
+      return true;
+    case LabelKey::NotSignificant:
+      return label == TestLabel::NotSignificant;
+    case LabelKey::Significant:
+      return label != TestLabel::NotSignificant;
+  }
+  return false;
 }
 
 }  // namespace morvane::stats

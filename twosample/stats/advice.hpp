@@ -42,6 +42,9 @@ extern const std::array<AdviceRow, 9> StudentAdvice;    // by class, verdict and
 extern const std::array<AdviceRow, 9> WelchAdvice;      // by class, verdict and labelWelch
 extern const std::array<AdviceRow, 2> RankSumAdvice;    // by labelRank
 
+// Whether a row keyed so applies to a section whose label is `label`.
+bool LabelMatches(LabelKey key, TestLabel label);
+
 // The row that applies.  Every table covers all its keys.
 const AdviceRow& SelectNormalityAdvice(int rule);
 const AdviceRow& SelectVarianceAdvice(int normalityClass, TestLabel labelF);

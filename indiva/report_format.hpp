@@ -1,0 +1,33 @@
+#pragma once
+// What the window's report and the printed page write alike: the labels as
+// code page 932, the colours of the advice rows and of the statistic lines.
+
+#include <string_view>
+
+#include "twosample/stats/advice.hpp"
+#include "twosample/stats/test_label.hpp"
+#include "ui/colors.hpp"
+#include "ui/text/sjis.hpp"
+
+namespace morvane::indiva {
+
+inline text::Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
+
+inline text::Sjis labelText(stats::TestLabel l) { return sj(stats::TestLabelText(l)); }
+
+inline ui::Rgb adviceColour(stats::AdviceColour c) {
+  switch (c) {
+    case stats::AdviceColour::Navy:
+      return ui::color::navy;
+    case stats::AdviceColour::Red:
+      return ui::color::red;
+    case stats::AdviceColour::Blue:
+      break;
+  }
+  return ui::color::blue;
+}
+
+// A statistic line is black when its test applies to the data, else grey.
+inline ui::Rgb statisticColour(bool applies) { return applies ? ui::color::black : ui::color::grey; }
+
+}  // namespace morvane::indiva
