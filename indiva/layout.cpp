@@ -8,13 +8,13 @@ using ui::ControlKind;
 namespace style = ui::style;
 
 ui::FormSpec mainFormLayout() {
-  ui::FormSpec spec;
-  spec.caption = texts::testTitle;
+  ui::FormSpec layout;
+  layout.caption = texts::testTitle;
   // The client area; it holds everything up to x 996 and y 720.
-  spec.width = 1024;
-  spec.height = 768;
-  spec.iconResource = ":/indiva/GRAPH01.png";
-  spec.controls = {
+  layout.width = 1024;
+  layout.height = 768;
+  layout.iconResource = ":/indiva/GRAPH01.png";
+  layout.controls = {
       {ControlKind::ListBox, "LIST1", 12, 126, 282, 374, style::underlined},
       {ControlKind::TextBox, "EDIT1", 12, 102, 66, 23, style::disabled},
       {ControlKind::Button, "BUTTON1", 12, 570, 282, 32},
@@ -42,7 +42,7 @@ ui::FormSpec mainFormLayout() {
       {ControlKind::Button, "BUTTON13", 690, 690, 186, 30},
       {ControlKind::Button, "BUTTON14", 900, 690, 96, 30},
   };
-  return spec;
+  return layout;
 }
 
 }  // namespace morvane::indiva

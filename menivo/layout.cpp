@@ -8,14 +8,14 @@ namespace morvane::menivo {
 using ui::ControlKind;
 
 ui::FormSpec mainFormSpec() {
-  ui::FormSpec spec;
-  spec.caption = texts::suiteName;
+  ui::FormSpec layout;
+  layout.caption = texts::suiteName;
   // The client area inside a fixed 559 x 537 frame with a title bar: the
   // logo keeps the same margin to the right edge as to the top, and the
   // frame below the buttons the same to the right and bottom edges.
-  spec.width = 553;
-  spec.height = 508;
-  spec.controls = {
+  layout.width = 553;
+  layout.height = 508;
+  layout.controls = {
       {ControlKind::Button, "BUTTON1", 36, 132, 432, 36},
       {ControlKind::Button, "BUTTON2", 36, 180, 432, 36},
       {ControlKind::Button, "BUTTON3", 36, 228, 432, 36},
@@ -29,7 +29,7 @@ ui::FormSpec mainFormSpec() {
       {ControlKind::Button, "BUTTON14", 36, 324, 432, 36, ui::style::hidden},
       {ControlKind::Button, "BUTTON15", 480, 324, 42, 36, ui::style::hidden},
   };
-  return spec;
+  return layout;
 }
 
 const ButtonFace buttonFaces[11] = {

@@ -9,30 +9,30 @@ QString installedFamily(const std::string& face) {
 }
 
 namespace {
-QFont baseFont(const FontSpec& spec) {
-  QFont font(installedFamily(spec.face));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+QFont baseFont(const FontSpec& wanted) {
+  QFont font(installedFamily(wanted.face));
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  font.setUnderline(wanted.underline);
   // Only the family named may stand in; a fallback to a proportional face
   // would break the list's columns.
-  font.setStyleHint(spec.face == face::gothic ? QFont::TypeWriter : QFont::Serif);
+  font.setStyleHint(wanted.face == face::gothic ? QFont::TypeWriter : QFont::Serif);
   return font;
 }
 }  // namespace
 
-QFont pixelFont(const FontSpec& spec) {
-  QFont font = baseFont(spec);
+QFont pixelFont(const FontSpec& wanted) {
+  QFont font = baseFont(wanted);
   // Crisp glyphs: a text drawn again over itself (a redrawn template, a
   // shadow copy) then gives exactly the same pixels.
   font.setStyleStrategy(QFont::NoAntialias);
-  font.setPixelSize(spec.size > 0 ? spec.size : 1);
+  font.setPixelSize(wanted.size > 0 ? wanted.size : 1);
   return font;
 }
 
-QFont pointFont(const FontSpec& spec) {
-  QFont font = baseFont(spec);
-  font.setPointSizeF(spec.size > 0 ? spec.size : 1);
+QFont pointFont(const FontSpec& wanted) {
+  QFont font = baseFont(wanted);
+  font.setPointSizeF(wanted.size > 0 ? wanted.size : 1);
   return font;
 }
 

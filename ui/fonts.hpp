@@ -28,8 +28,8 @@ struct FontSpec {
 QString installedFamily(const std::string& face);
 
 // A font whose em height is `size` pixels.
-QFont pixelFont(const FontSpec& spec);
+QFont pixelFont(const FontSpec& wanted);
 // A font of `size` points.
-QFont pointFont(const FontSpec& spec);
+QFont pointFont(const FontSpec& wanted);
 
 }  // namespace morvane::ui

@@ -46,15 +46,15 @@ class Form::Window : public QWidget {
   Form& form_;
 };
 
-Form::Form(const FormSpec& spec)
-    : name_(spec.name), canvas_(spec.width, spec.height), window_(std::make_unique<Window>(*this)) {
-  canvas_.clear(spec.background);
+Form::Form(const FormSpec& layout)
+    : name_(layout.name), canvas_(layout.width, layout.height), window_(std::make_unique<Window>(*this)) {
+  canvas_.clear(layout.background);
   canvas_.setChangeListener([this](int x, int y, int w, int h) { window_->update(x, y, w, h); });
-  window_->setWindowTitle(QString::fromStdString(spec.caption));
-  window_->setFixedSize(spec.width, spec.height);
-  if (!spec.iconResource.empty()) window_->setWindowIcon(QIcon(QString::fromStdString(spec.iconResource)));
+  window_->setWindowTitle(QString::fromStdString(layout.caption));
+  window_->setFixedSize(layout.width, layout.height);
+  if (!layout.iconResource.empty()) window_->setWindowIcon(QIcon(QString::fromStdString(layout.iconResource)));
 
-  for (const auto& c : spec.controls) {
+  for (const auto& c : layout.controls) {
     std::unique_ptr<Control> control;
     QWidget* parent = window_.get();
     switch (c.kind) {
@@ -92,7 +92,7 @@ Form::Form(const FormSpec& spec)
 
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
-    window_->move(available.center() - QPoint(spec.width / 2, spec.height / 2));
+    window_->move(available.center() - QPoint(layout.width / 2, layout.height / 2));
   }
   Runtime::instance().setMainWindow(window_.get());
 }

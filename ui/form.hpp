@@ -51,7 +51,7 @@ struct FormSpec {
 
 class Form {
  public:
-  explicit Form(const FormSpec& spec);
+  explicit Form(const FormSpec& layout);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

@@ -29,8 +29,8 @@ class QtPrintDevice::Impl {
     return p;
   }
 
-  void use(const FontSpec& spec, Rgb color) {
-    painter.setFont(QFont(pointFont(spec), &printer));
+  void use(const FontSpec& wanted, Rgb color) {
+    painter.setFont(QFont(pointFont(wanted), &printer));
     painter.setPen(qt(color));
   }
 

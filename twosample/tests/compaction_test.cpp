@@ -12,11 +12,11 @@ using namespace morvane::twosample;
 namespace {
 struct CompactionTest : ::testing::Test {
   CompactionTest() : form([] {
-      ui::FormSpec spec;
-      spec.width = 300;
-      spec.height = 400;
-      spec.controls = {{ui::ControlKind::ListBox, "LIST1", 0, 0, 282, 374}};
-      return spec;
+      ui::FormSpec layout;
+      layout.width = 300;
+      layout.height = 400;
+      layout.controls = {{ui::ControlKind::ListBox, "LIST1", 0, 0, 282, 374}};
+      return layout;
     }()) {}
   void setRows(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<Sjis> lines;

@@ -16,18 +16,18 @@ using namespace morvane::ui;
 
 namespace {
 FormSpec smallForm() {
-  FormSpec spec;
-  spec.caption = "test";
-  spec.width = 300;
-  spec.height = 200;
-  spec.controls = {
+  FormSpec layout;
+  layout.caption = "test";
+  layout.width = 300;
+  layout.height = 200;
+  layout.controls = {
       {ControlKind::ListBox, "LIST1", 0, 0, 100, 100},
       {ControlKind::TextBox, "EDIT1", 100, 0, 80, 24, style::disabled},
       {ControlKind::TextBox, "EDIT5", 100, 30, 80, 27, style::multiLine},
       {ControlKind::Button, "BUTTON1", 100, 60, 80, 24},
       {ControlKind::Timer, "TIMER1", 0, 0, 0, 0, style::none, 10},
   };
-  return spec;
+  return layout;
 }
 
 struct FormFixture : ::testing::Test {
@@ -169,9 +169,9 @@ TEST_F(Controls, ButtonsRaiseOnlyWhenEnabled) {
 }
 
 TEST_F(Controls, PictureShowsTheTopLeftPartOfALoadedImage) {
-  FormSpec spec = smallForm();
-  spec.controls.push_back({ControlKind::Picture, "PICTURE1", 200, 10, 42, 42});
-  Form form(spec);
+  FormSpec layout = smallForm();
+  layout.controls.push_back({ControlKind::Picture, "PICTURE1", 200, 10, 42, 42});
+  Form form(layout);
   const auto path = std::filesystem::temp_directory_path() / ("morvane-picture-" + std::to_string(::getpid()) + ".png");
   QImage wide(44, 43, QImage::Format_RGB32);
   wide.fill(Qt::white);

@@ -74,11 +74,11 @@ TEST_F(RuntimeTest, EndStopsTheRunningProcedure) {
 }
 
 TEST_F(RuntimeTest, ALongOperationHoldsBackClicksOnTheWindow) {
-  FormSpec spec;
-  spec.width = 200;
-  spec.height = 100;
-  spec.controls = {{ControlKind::Button, "BUTTON1", 10, 10, 80, 24}};
-  Form form(spec);
+  FormSpec layout;
+  layout.width = 200;
+  layout.height = 100;
+  layout.controls = {{ControlKind::Button, "BUTTON1", 10, 10, 80, 24}};
+  Form form(layout);
   form.show();
   int presses = 0;
   form.on("BUTTON1_ON", [&] { ++presses; });
