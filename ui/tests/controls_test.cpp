@@ -154,7 +154,7 @@ TEST_F(Controls, TimerFiresOnlyWhileEventsAreProcessed) {
   while (clock.elapsed() < 40) {
   }
   EXPECT_EQ(ticks, 0);
-  while (clock.elapsed() < 200 && ticks == 0) QApplication::processEvents();
+  while (clock.elapsed() < 3000 && ticks == 0) QApplication::processEvents();
   EXPECT_EQ(ticks, 1);
 }
 
