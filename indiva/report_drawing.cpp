@@ -1,5 +1,6 @@
 #include "indiva/report_drawing.hpp"
 
+#include "indiva/histogram_drawing.hpp"
 #include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
 #include "ui/drawing_conventions.hpp"
@@ -30,16 +31,6 @@ void drawPValue(Canvas& c, int y, const Sjis& p) {
   c.setFont({face::mincho, 16});
 }
 
-void frameWithLabel(Canvas& c, int x0, int y0, int x1, int y1, const char* groupLabel) {
-  c.box(x0, y0, x1, y1, color::black);
-  frame3D(c, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
-  frame3D(c, x0 - 2, y0 - 2, x1 + 2, y1 + 2);
-  c.setTextColor(color::white);
-  c.turnedText(x1 + 5, y1 - 13, sj(groupLabel));
-  c.setTextColor(color::grey);
-  c.turnedText(x1 + 4, y1 - 14, sj(groupLabel));
-}
-
 }  // namespace
 
 Sjis pValueText(double p) { return formatPicture(p, "##.########"); }
@@ -52,8 +43,8 @@ void drawTitleAndFrames(Canvas& c) {
   c.setItalic(true);
   shadowText(c, 835, 175, texts::histogramsHeading);
   c.setItalic(false);
-  frameWithLabel(c, 780, 195, 970, 275, texts::groupA);
-  frameWithLabel(c, 780, 288, 970, 368, texts::groupB);
+  DrawHistogramFrame(c, histogramFrameA, texts::groupA);
+  DrawHistogramFrame(c, histogramFrameB, texts::groupB);
 }
 
 void drawStatistics(Canvas& c, const ResultsReport& r) {
@@ -99,34 +90,39 @@ void drawAdviceBoxes(Canvas& c) {
   for (int top : {450, 506, 562, 618}) frame3D(c, 630, top, 970, top + 50);
 }
 
-void drawFTest(Canvas& c, const ResultsReport& r) {
+namespace {
+
+// A test section whose statistic line is drawn at top + 28, its p-value at
+// top + 44 and its advice from the box's top + 4 (the box stands at top + 2).
+void drawStatisticSection(Canvas& c, int top, const char* heading, const Sjis& statistic, const Sjis& value, Rgb colour,
+                          double p, const stats::Advice& advice) {
   c.setFont({face::mincho, 16});
-  shadowText(c, 310, 448, texts::fTestHeading);
-  const Rgb colour = statisticColour(r.normalityClass == 1);
-  shadowText(c, 342, 476, "F(" + plainNumber(r.dfNum) + "," + plainNumber(r.dfDen) + ")=", colour);
-  shadowText(c, 470, 476, formatPicture(r.F, "####.###") + " " + labelText(r.labelF), colour);
-  drawPValue(c, 492, pValueText(r.pF));
-  drawAdvice(c, r.varianceAdvice, 636, 454, 15);
+  shadowText(c, 310, top, heading);
+  shadowText(c, 342, top + 28, statistic, colour);
+  shadowText(c, 470, top + 28, value, colour);
+  drawPValue(c, top + 44, pValueText(p));
+  drawAdvice(c, advice, 636, top + 6, 15);
+}
+
+}  // namespace
+
+void drawFTest(Canvas& c, const ResultsReport& r) {
+  drawStatisticSection(c, 448, texts::fTestHeading, "F(" + plainNumber(r.dfNum) + "," + plainNumber(r.dfDen) + ")=",
+                       formatPicture(r.F, "####.###") + " " + labelText(r.labelF),
+                       statisticColour(r.normalityClass == 1), r.pF, r.varianceAdvice);
 }
 
 void drawStudent(Canvas& c, const ResultsReport& r) {
-  c.setFont({face::mincho, 16});
-  shadowText(c, 310, 504, texts::studentHeading);
-  const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 1);
-  shadowText(c, 342, 532, "T(" + plainNumber(r.dfStudent) + ")= ", colour);
-  shadowText(c, 470, 532, formatPicture(r.tStudent, "####.###") + " " + labelText(r.labelStudent), colour);
-  drawPValue(c, 548, pValueText(r.pStudent));
-  drawAdvice(c, r.studentAdvice, 636, 510, 15);
+  // Unlike the other sections, this statistic ends in ")= ".
+  drawStatisticSection(c, 504, texts::studentHeading, "T(" + plainNumber(r.dfStudent) + ")= ",
+                       formatPicture(r.tStudent, "####.###") + " " + labelText(r.labelStudent),
+                       statisticColour(r.normalityClass == 1 && r.varianceVerdict == 1), r.pStudent, r.studentAdvice);
 }
 
 void drawWelch(Canvas& c, const ResultsReport& r) {
-  c.setFont({face::mincho, 16});
-  shadowText(c, 310, 560, texts::welchHeading);
-  const Rgb colour = statisticColour(r.normalityClass == 1 && r.varianceVerdict == 2);
-  shadowText(c, 342, 588, "T(" + plainNumber(r.dfWelch) + ")=", colour);
-  shadowText(c, 470, 588, formatPicture(r.tWelch, "####.###") + " " + labelText(r.labelWelch), colour);
-  drawPValue(c, 604, pValueText(r.pWelch));
-  drawAdvice(c, r.welchAdvice, 636, 566, 15);
+  drawStatisticSection(c, 560, texts::welchHeading, "T(" + plainNumber(r.dfWelch) + ")=",
+                       formatPicture(r.tWelch, "####.###") + " " + labelText(r.labelWelch),
+                       statisticColour(r.normalityClass == 1 && r.varianceVerdict == 2), r.pWelch, r.welchAdvice);
 }
 
 void drawRankSum(Canvas& c, const ResultsReport& r) {

@@ -2,6 +2,7 @@
 // the headings of the six report sections. Drawing it removes every result
 // of an earlier calculation.
 
+#include "indiva/histogram_drawing.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/texts.hpp"
 #include "twosample/status_panels.hpp"
@@ -13,19 +14,12 @@ using namespace ui;
 
 namespace {
 
-void histogramFrame(Canvas& c, int x0, int y0, int x1, int y1, const char* label) {
+void histogramFrame(Canvas& c, const Frame& f, const char* label) {
   c.setFillColor(color::plotGrey);
   c.setLineColor(color::plotGrey);
-  c.filledBox(x0, y0, x1, y1);
-  c.box(x0, y0, x1, y1, color::black);
-  frame3D(c, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
-  frame3D(c, x0 - 2, y0 - 2, x1 + 2, y1 + 2);
-  c.setTextColor(color::white);
-  c.turnedText(x1 + 5, y1 - 13, text::toSjis(label));
-  c.setTextColor(color::grey);
-  c.turnedText(x1 + 4, y1 - 14, text::toSjis(label));
-  for (int k = 1; k <= 4; ++k) c.line(x0, y0 + (y1 - y0) / 5 * k, x0 + 4, y0 + (y1 - y0) / 5 * k, color::black);
-  for (int k = 1; k <= 9; ++k) c.line(x0 + (x1 - x0) / 10 * k, y1, x0 + (x1 - x0) / 10 * k, y1 - 4, color::black);
+  c.filledBox(f.x0, f.y0, f.x1, f.y1);
+  DrawHistogramFrame(c, f, label);
+  DrawHistogramTicks(c, f);
   c.setLineColor(color::plotGrey);
 }
 
@@ -35,9 +29,15 @@ struct Heading {
 };
 
 constexpr Heading sectionHeadings[] = {
-    {texts::statisticsHeading, 310, 200}, {texts::statisticsColumns, 420, 225}, {texts::groupA, 320, 243},
-    {texts::groupB, 320, 263},            {texts::normalityHeading, 310, 300},  {texts::skewness, 447, 325},
-    {texts::kurtosis, 620, 325},          {texts::groupA, 320, 343},            {texts::groupB, 320, 363},
+    {texts::statisticsHeading, 310, 200},
+    {texts::statisticsColumns, 420, 225},
+    {texts::groupA, 320, 243},
+    {texts::groupB, 320, 263},
+    {texts::normalityHeading, 310, 300},
+    {texts::skewness, 447, 325},
+    {texts::kurtosis, 620, 325},
+    {texts::groupA, 320, 343},
+    {texts::groupB, 320, 363},
 };
 
 constexpr Heading testHeadings[] = {
@@ -72,13 +72,13 @@ void Indiva::SAKUZU() {
   drawCaptionBoxes();
 
   c.setFont({face::mincho, 16});
-  histogramFrame(c, 780, 195, 970, 275, texts::groupA);
+  histogramFrame(c, histogramFrameA, texts::groupA);
   c.setFont({face::mincho, 16});
   shadowText(c, 330, 175, texts::homogeneityHeading);
   c.setItalic(true);
   shadowText(c, 835, 175, texts::histogramsHeading);
   c.setItalic(false);
-  histogramFrame(c, 780, 288, 970, 368, texts::groupB);
+  histogramFrame(c, histogramFrameB, texts::groupB);
 
   c.setFont({face::mincho, 16});
   for (const auto& h : sectionHeadings) shadowText(c, h.x, h.y, text::toSjis(h.text));
