@@ -2,7 +2,7 @@
 // The histograms of the two groups in their frames on the window, and the
 // labels of their axes.
 
-#include "twosample/stats/histogram_classes.hpp"
+#include "stats/histogram_classes.hpp"
 #include "ui/canvas.hpp"
 
 namespace morvane::indiva {

@@ -3,7 +3,7 @@
 // the window, except some rows of sections (3) to (5) that the page wraps at
 // its own line length or prints in another colour.
 
-#include "twosample/stats/results_report.hpp"
+#include "stats/results_report.hpp"
 
 namespace morvane::indiva {
 

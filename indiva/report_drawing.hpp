@@ -2,7 +2,7 @@
 // The sections of the report drawn over the results template, each from the
 // values of one calculation.
 
-#include "twosample/stats/results_report.hpp"
+#include "stats/results_report.hpp"
 #include "ui/canvas.hpp"
 
 namespace morvane::indiva {

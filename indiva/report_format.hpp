@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "twosample/stats/advice.hpp"
-#include "twosample/stats/test_label.hpp"
+#include "stats/advice.hpp"
+#include "stats/test_label.hpp"
 #include "ui/colors.hpp"
 #include "ui/text/sjis.hpp"
 

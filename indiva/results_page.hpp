@@ -5,7 +5,7 @@
 // portrait page in units of 0.1 mm.
 
 #include "indiva/histogram_drawing.hpp"
-#include "twosample/stats/results_report.hpp"
+#include "stats/results_report.hpp"
 #include "ui/print_device.hpp"
 
 namespace morvane::indiva {

@@ -16,11 +16,11 @@
 //
 // Outside the domain: a negative z gives 1 - Phi(|z|) by the same formula
 // (the series is even in z); NaN propagates.
-#include "twosample/stats/normal_cdf.hpp"
+#include "stats/normal_cdf.hpp"
 
 #include <cmath>
 
-#include "twosample/stats/gamma_series.hpp"
+#include "stats/gamma_series.hpp"
 
 namespace morvane::stats {
 namespace {

@@ -1,4 +1,4 @@
-#include "twosample/stats/incomplete_beta.hpp"
+#include "stats/incomplete_beta.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "twosample/stats/constants.hpp"
-#include "twosample/stats/log_gamma.hpp"
+#include "stats/constants.hpp"
+#include "stats/log_gamma.hpp"
 
 namespace morvane::stats {
 namespace {

@@ -18,7 +18,7 @@
 //
 // Outside the domain: values are the readings of typed numbers (at most 1e9 in
 // size); NaN is not ordered and gives unspecified ranks.
-#include "twosample/stats/mid_ranks.hpp"
+#include "stats/mid_ranks.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "twosample/stats/quantiles.hpp"
+#include "stats/quantiles.hpp"
 
 #include <gtest/gtest.h>
 
-#include "twosample/stats/constants.hpp"
+#include "stats/constants.hpp"
 
 namespace morvane::stats {
 namespace {

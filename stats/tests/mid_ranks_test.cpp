@@ -1,4 +1,4 @@
-#include "twosample/stats/mid_ranks.hpp"
+#include "stats/mid_ranks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "twosample/stats/test_label.hpp"
+#include "stats/test_label.hpp"
 
 namespace morvane::stats {
 

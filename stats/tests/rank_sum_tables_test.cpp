@@ -1,4 +1,4 @@
-#include "twosample/stats/rank_sum_tables.hpp"
+#include "stats/rank_sum_tables.hpp"
 
 #include <gtest/gtest.h>
 

@@ -19,11 +19,11 @@
 //
 // Outside the domain: n < 4 divides by zero (n - 3).  A sample whose values
 // are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.
-#include "twosample/stats/normality_check.hpp"
+#include "stats/normality_check.hpp"
 
 #include <cmath>
 
-#include "twosample/stats/constants.hpp"
+#include "stats/constants.hpp"
 
 namespace morvane::stats {
 

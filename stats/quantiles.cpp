@@ -25,7 +25,7 @@
 //
 // Outside the domain: alpha outside (0, 1) gives NaN or inf from the logarithm
 // and square root; df <= 0 is not checked.
-#include "twosample/stats/quantiles.hpp"
+#include "stats/quantiles.hpp"
 
 #include <cmath>
 

@@ -16,7 +16,7 @@
 //
 // Outside the domain: x = 0 gives +inf, x < 0 and NaN give NaN.  Callers pass
 // half degrees of freedom (at least 0.5) and their sums.
-#include "twosample/stats/log_gamma.hpp"
+#include "stats/log_gamma.hpp"
 
 #include <cmath>
 

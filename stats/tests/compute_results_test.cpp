@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "twosample/stats/results_report.hpp"
+#include "stats/results_report.hpp"
 
 namespace morvane::stats {
 namespace {

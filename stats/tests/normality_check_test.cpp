@@ -1,11 +1,11 @@
-#include "twosample/stats/normality_check.hpp"
+#include "stats/normality_check.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "twosample/stats/constants.hpp"
+#include "stats/constants.hpp"
 
 namespace morvane::stats {
 namespace {

@@ -27,12 +27,12 @@
 //
 // Outside the domain: negative x or non-positive a, c are not checked; NaN
 // propagates.
-#include "twosample/stats/gamma_series.hpp"
+#include "stats/gamma_series.hpp"
 
 #include <cmath>
 #include <limits>
 
-#include "twosample/stats/constants.hpp"
+#include "stats/constants.hpp"
 
 namespace morvane::stats {
 

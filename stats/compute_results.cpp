@@ -39,15 +39,15 @@
 #include <functional>
 #include <vector>
 
-#include "twosample/stats/constants.hpp"
-#include "twosample/stats/incomplete_beta.hpp"
-#include "twosample/stats/mid_ranks.hpp"
-#include "twosample/stats/normal_cdf.hpp"
-#include "twosample/stats/probability.hpp"
-#include "twosample/stats/quantiles.hpp"
-#include "twosample/stats/rank_sum_tables.hpp"
-#include "twosample/stats/results_report.hpp"
-#include "twosample/stats/rounding.hpp"
+#include "stats/constants.hpp"
+#include "stats/incomplete_beta.hpp"
+#include "stats/mid_ranks.hpp"
+#include "stats/normal_cdf.hpp"
+#include "stats/probability.hpp"
+#include "stats/quantiles.hpp"
+#include "stats/rank_sum_tables.hpp"
+#include "stats/results_report.hpp"
+#include "stats/rounding.hpp"
 
 namespace morvane::stats {
 namespace {

@@ -1,11 +1,11 @@
-#include "twosample/stats/normal_cdf.hpp"
+#include "stats/normal_cdf.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "twosample/stats/gamma_series.hpp"
-#include "twosample/stats/probability.hpp"
+#include "stats/gamma_series.hpp"
+#include "stats/probability.hpp"
 
 namespace morvane::stats {
 namespace {

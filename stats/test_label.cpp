@@ -6,7 +6,7 @@
 // differs between the tests that use them (the rank-sum z passes on equality,
 // the skewness and kurtosis z do not), hence the two forms.
 // Texts are UTF-8; they are converted to code page 932 where they are drawn.
-#include "twosample/stats/test_label.hpp"
+#include "stats/test_label.hpp"
 
 namespace morvane::stats {
 

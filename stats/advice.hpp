@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "twosample/stats/test_label.hpp"
+#include "stats/test_label.hpp"
 
 namespace morvane::stats {
 

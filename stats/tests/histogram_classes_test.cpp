@@ -1,10 +1,10 @@
-#include "twosample/stats/histogram_classes.hpp"
+#include "stats/histogram_classes.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "twosample/stats/rounding.hpp"
+#include "stats/rounding.hpp"
 
 namespace morvane::stats {
 namespace {

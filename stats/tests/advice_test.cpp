@@ -1,8 +1,8 @@
-#include "twosample/stats/advice.hpp"
+#include "stats/advice.hpp"
 
 #include <gtest/gtest.h>
 
-#include "twosample/stats/test_label.hpp"
+#include "stats/test_label.hpp"
 
 namespace morvane::stats {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <span>
 
-#include "twosample/stats/advice.hpp"
-#include "twosample/stats/histogram_classes.hpp"
-#include "twosample/stats/normality_check.hpp"
-#include "twosample/stats/test_label.hpp"
+#include "stats/advice.hpp"
+#include "stats/histogram_classes.hpp"
+#include "stats/normality_check.hpp"
+#include "stats/test_label.hpp"
 
 namespace morvane::stats {
 

@@ -41,15 +41,15 @@
 // advanced side by side: each series is one long chain of dependent
 // divisions, and independent chains let the processor overlap them.  Each
 // result has the same bits as RegularizedBeta's.
-#include "twosample/stats/incomplete_beta.hpp"
+#include "stats/incomplete_beta.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
 
-#include "twosample/stats/constants.hpp"
-#include "twosample/stats/log_gamma.hpp"
+#include "stats/constants.hpp"
+#include "stats/log_gamma.hpp"
 
 namespace morvane::stats {
 

@@ -25,11 +25,11 @@
 // Bars: h = count * (frameHeight / yTop), stored as a 16-bit pixel count and
 // therefore rounded half to even (yTop 160 in an 80-pixel frame: a count of 1
 // gives 0, 3 gives 2, 5 gives 2).  yTop 0 gives height 0.
-#include "twosample/stats/histogram_classes.hpp"
+#include "stats/histogram_classes.hpp"
 
 #include <cmath>
 
-#include "twosample/stats/rounding.hpp"
+#include "stats/rounding.hpp"
 
 namespace morvane::stats {
 

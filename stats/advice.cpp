@@ -10,7 +10,7 @@
 // none); they are converted to code page 932 where they are drawn.  A line
 // that names the level takes the LevelWord of the section's own label, so a
 // row that uses it is only ever chosen for a significant label.
-#include "twosample/stats/advice.hpp"
+#include "stats/advice.hpp"
 
 #include <cstddef>
 #include <span>

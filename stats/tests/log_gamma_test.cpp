@@ -1,4 +1,4 @@
-#include "twosample/stats/log_gamma.hpp"
+#include "stats/log_gamma.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 // they are not corrected, so that verdicts stay what they were.
 //
 // Built at compile time; cells with s > l, a subscript 0 or above 20 stay 0.
-#include "twosample/stats/rank_sum_tables.hpp"
+#include "stats/rank_sum_tables.hpp"
 
 #include <cstddef>
 #include <initializer_list>

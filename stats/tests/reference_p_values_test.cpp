@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "twosample/stats/results_report.hpp"
+#include "stats/results_report.hpp"
 
 namespace morvane::stats {
 namespace {
