@@ -8,7 +8,7 @@
 #include "indiva/indiva.hpp"
 #include "indiva/report_drawing.hpp"
 #include "twosample/compaction.hpp"
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"

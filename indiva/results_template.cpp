@@ -5,7 +5,7 @@
 #include "indiva/histogram_drawing.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/texts.hpp"
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 #include "ui/drawing_conventions.hpp"
 
 namespace morvane::indiva {

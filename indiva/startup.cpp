@@ -6,7 +6,7 @@
 #include "indiva/indiva.hpp"
 #include "indiva/layout.hpp"
 #include "indiva/texts.hpp"
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/record_file.hpp"
 #include "ui/runtime.hpp"

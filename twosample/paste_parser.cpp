@@ -1,6 +1,6 @@
 #include "twosample/paste_parser.hpp"
 
-#include "twosample/progress_ticker.hpp"
+#include "suite/progress_ticker.hpp"
 #include "twosample/value_limits.hpp"
 #include "ui/text/number_reader.hpp"
 
@@ -53,8 +53,8 @@ class Parser {
     return count;
   }
 
-  ProgressTicker ticker(PastePhase phase) const {
-    return ProgressTicker(
+  suite::ProgressTicker ticker(PastePhase phase) const {
+    return suite::ProgressTicker(
         [this, phase](std::size_t done, std::size_t total) { return !progress_ || progress_(phase, done, total); },
         body_.size());
   }

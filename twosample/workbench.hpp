@@ -9,14 +9,18 @@
 #include <string>
 
 #include "twosample/data_set.hpp"
-#include "twosample/file_names.hpp"
+#include "suite/file_names.hpp"
 #include "twosample/paste_parser.hpp"
-#include "twosample/progress_display.hpp"
+#include "suite/progress_display.hpp"
 #include "twosample/entry_decision.hpp"
 #include "twosample/entry_value_rules.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
+
+// The suite's shared file names, panels and progress, used unqualified by
+// the workbench's procedures.
+using namespace morvane::suite;
 
 struct WorkbenchParams {
   std::string testTitle;                // UTF-8, e.g. "独立な２標本の差の検定"

@@ -7,8 +7,8 @@
 
 #include "twosample/data_list_line.hpp"
 #include "twosample/file_texts.hpp"
-#include "twosample/progress_ticker.hpp"
-#include "twosample/status_panels.hpp"
+#include "suite/progress_ticker.hpp"
+#include "suite/status_panels.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -95,7 +95,7 @@ class PasteRun {
     progress_.restart();
     std::vector<Sjis> rows;
     rows.reserve(static_cast<std::size_t>(count));
-    ProgressTicker ticker(
+    suite::ProgressTicker ticker(
         [this](std::size_t done, std::size_t total) {
           return progress_.square(PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
         },

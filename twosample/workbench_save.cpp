@@ -6,7 +6,7 @@
 
 #include "twosample/data_file.hpp"
 #include "twosample/file_texts.hpp"
-#include "twosample/last_folder_file.hpp"
+#include "suite/last_folder_file.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"

@@ -1,7 +1,7 @@
 #include <regex>
 
 #include "indiva/tests/data_fixture.hpp"
-#include "twosample/file_names.hpp"
+#include "suite/file_names.hpp"
 #include "twosample/file_texts.hpp"
 #include "twosample/workbench_texts.hpp"
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <fstream>
 
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 
 #include "indiva/tests/indiva_fixture.hpp"
 #include "ui/drawing_conventions.hpp"

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "twosample/progress_ticker.hpp"
+#include "suite/progress_ticker.hpp"
 
 using namespace morvane;
 using namespace morvane::twosample;
@@ -116,7 +116,7 @@ TEST(ProgressTicker, ReportsEverySquareThatEveryItemWould) {
   for (const std::size_t total : {1u, 10u, 19u, 99u, 100u, 101u, 1234u, 40000u, 600000u}) {
     std::set<std::size_t> reported;
     std::size_t reports = 0;
-    ProgressTicker ticker(
+    suite::ProgressTicker ticker(
         [&](std::size_t done, std::size_t n) {
           reported.insert(square(done, n));
           ++reports;

@@ -9,7 +9,7 @@
 
 #include "ui/text/sjis.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 using text::Sjis;
 
@@ -56,4 +56,4 @@ std::string timeStamp(const std::tm& local);
 std::filesystem::path exportFilePath(const std::filesystem::path& folder, const Sjis& prefix, const Sjis& baseName,
                                      const std::string& stampWhenNoFile);
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 // Told the item reached (from 1) and the number of items; false stops the
 // walk.
@@ -34,4 +34,4 @@ class ProgressTicker {
   std::size_t next_ = 1;
 };
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

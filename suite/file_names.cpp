@@ -1,11 +1,11 @@
-#include "twosample/file_names.hpp"
+#include "suite/file_names.hpp"
 
 #include <array>
 #include <cstdio>
 
 #include "ui/text/full_width.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 namespace {
 
 constexpr std::size_t titleNameBytes = 12;
@@ -122,4 +122,4 @@ std::filesystem::path exportFilePath(const std::filesystem::path& folder, const 
   return folder / nativePath(safeFileNameComponent(text::trimRight(prefix + stamp)) + ".CSV");
 }
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

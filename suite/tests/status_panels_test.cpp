@@ -1,11 +1,9 @@
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 
 #include <gtest/gtest.h>
 
-#include "twosample/data_set.hpp"
-
 using namespace morvane;
-using namespace morvane::twosample;
+using namespace morvane::suite;
 
 TEST(PercentSquare, StepsEveryFivePercentUpToTwenty) {
   struct Case {
@@ -45,12 +43,4 @@ TEST(StatusPanels, SquaresStandFourteenPixelsApartAndRestLooksEmpty) {
   EXPECT_EQ(texts[0].color, ui::color::white);
   EXPECT_EQ(canvas.textColor(), ui::color::black);
   EXPECT_FALSE(canvas.font().italic);
-}
-
-TEST(ChangeCount, SaturatesInsteadOfOverflowing) {
-  ChangeCount count;
-  count.set(32766);
-  count.add();
-  count.add();
-  EXPECT_EQ(count.value(), 32767);
 }

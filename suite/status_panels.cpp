@@ -1,9 +1,9 @@
-#include "twosample/status_panels.hpp"
+#include "suite/status_panels.hpp"
 
 #include "ui/drawing_conventions.hpp"
 #include "ui/runtime.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 using namespace ui;
 
@@ -69,4 +69,4 @@ void ResetStatusPanels(Canvas& canvas) {
   ClearIndicatorPanel(canvas);
 }
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

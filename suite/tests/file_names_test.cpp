@@ -1,9 +1,9 @@
-#include "twosample/file_names.hpp"
+#include "suite/file_names.hpp"
 
 #include <gtest/gtest.h>
 
 using namespace morvane;
-using namespace morvane::twosample;
+using namespace morvane::suite;
 
 TEST(FileNames, UserTextBecomesOnePathComponent) {
   EXPECT_EQ(safeFileNameComponent("a/b\\c\td"), "a_b_c_d");

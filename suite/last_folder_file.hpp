@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 // The remembered folder, or the data folder while the file is empty. The
 // file is created empty when it is missing.
 std::filesystem::path readLastFolder(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
 void writeLastFolder(const std::filesystem::path& file, const std::filesystem::path& folder);
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

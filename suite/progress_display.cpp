@@ -1,8 +1,8 @@
-#include "twosample/progress_display.hpp"
+#include "suite/progress_display.hpp"
 
 #include "ui/runtime.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 namespace {
 // Often enough for the window to stay responsive and a held Z key to be
 // seen at once; rarely enough to cost nothing next to the work.
@@ -44,4 +44,4 @@ bool ProgressDisplay::square(int k) {
 
 bool ProgressDisplay::keepAlive() { return due() ? yieldAndTest() : true; }
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

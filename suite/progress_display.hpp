@@ -8,7 +8,7 @@
 
 #include "ui/canvas.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 // Square k (from 1) is the green box from (firstX + step (k - 1), 44) to
 // (firstX + step (k - 1) + width, 58).
@@ -48,4 +48,4 @@ class ProgressDisplay {
   std::chrono::steady_clock::time_point lastYield_;
 };
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

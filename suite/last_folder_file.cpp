@@ -1,8 +1,8 @@
-#include "twosample/last_folder_file.hpp"
+#include "suite/last_folder_file.hpp"
 
 #include "ui/record_file.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 namespace {
 constexpr std::size_t recordLength = 2000;
 
@@ -29,4 +29,4 @@ void writeLastFolder(const std::filesystem::path& file, const std::filesystem::p
   ui::RecordFile(file, recordLength).write(1, text);
 }
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite

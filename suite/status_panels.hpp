@@ -4,7 +4,7 @@
 
 #include "ui/canvas.hpp"
 
-namespace morvane::twosample {
+namespace morvane::suite {
 
 using ui::Canvas;
 using text::Sjis;
@@ -24,4 +24,4 @@ void FinalIndicator(Canvas& canvas);
 void ShowCompleteText(Canvas& canvas);
 void ResetStatusPanels(Canvas& canvas);
 
-}  // namespace morvane::twosample
+}  // namespace morvane::suite
