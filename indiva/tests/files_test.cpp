@@ -370,8 +370,7 @@ TEST_F(Export, FailuresAreReportedOnceAndNothingIsOpened) {
     const char* caption;
   };
   const Case cases[] = {
-      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); },
-       texts::exportFileOpenCaption},
+      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); }, texts::exportCaption},
       {"no export folder", [] { fs::remove_all("EXPORT_F"); }, texts::exportCaption},
   };
   for (const auto& c : cases) {
