@@ -56,6 +56,8 @@ TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
   const Case cases[] = {
       {"a.b", texts::badFileNameCaption, nullptr},
       {".CSV", texts::noFileNameCaption, nullptr},
+      {"*.CSV", texts::noFileNameCaption, nullptr},
+      {"d?ta", texts::noFileNameCaption, nullptr},
       {"data.csv", nullptr, "data.csv"},
       {"data.Csv", texts::badFileNameCaption, nullptr},
   };
