@@ -38,6 +38,11 @@ inline constexpr NameBox nameBoxes[] = {
     {"EDIT32", nullptr, nullptr, nullptr},
 };
 
+// The boxes that only show: black text on the window's colour.
+inline constexpr const char* displayBoxes[] = {"EDIT7",  "EDIT8",  "EDIT9",  "EDIT10", "EDIT15", "EDIT16", "EDIT17",
+                                               "EDIT18", "EDIT19", "EDIT20", "EDIT21", "EDIT22", "EDIT23", "EDIT24",
+                                               "EDIT25", "EDIT26", "EDIT27", "EDIT28", "EDIT29", "EDIT30", "EDIT31"};
+
 // The totals and ratio boxes, in the order they are emptied.
 inline constexpr const char* totalBoxes[] = {"EDIT16", "EDIT17", "EDIT19", "EDIT20",
                                              "EDIT21", "EDIT29", "EDIT30", "EDIT31"};

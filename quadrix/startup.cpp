@@ -70,6 +70,7 @@ void Quadrix::MAINFORM_START() {
     }
   }
   form_.textBox("EDIT32").setColors(color::grey, color::background);
+  for (const char* box : displayBoxes) form_.textBox(box).setColors(color::black, color::background);
   SAKUZU();
   canvas().setFont({face::mincho, 16});
   ResultHeadings();

@@ -264,7 +264,7 @@ void TextBox::userClick() {
 
 void TextBox::setColors(Rgb text, Rgb base) {
   QPalette palette = impl_->widget_->palette();
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Text, qt(text));
     palette.setColor(group, QPalette::Base, qt(base));
   }
