@@ -79,7 +79,8 @@ TableFileRead readTableDataFile(std::string_view bytes) {
   for (std::size_t i = 0; i < tableFieldCount; ++i) {
     const auto comma = lines[i].find(',');
     if (comma == std::string_view::npos) return result;
-    fields[i] = text::trim(lines[i].substr(0, comma));
+    // A stray CR or TAB reads as the blank it is written as.
+    fields[i] = fieldItem(Sjis(lines[i].substr(0, comma)));
   }
   for (std::size_t i = fieldFirstCount; i < fieldFirstCount + 4; ++i) {
     const TableFileStatus status = countStatus(fields[i]);
