@@ -63,27 +63,7 @@ inline constexpr const char* pasteCapped = "デ－タ数が40,000件以上です
 inline constexpr const char* pasteCancelledCaption = "キャンセル";
 inline constexpr const char* pasteCancelled = "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
 
-// Saving.
-inline constexpr const char* saveDialogCaption = "ファイルの保存";
-inline constexpr const char* dataFileFilter = "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)";
-inline constexpr const char* badFileNameCaption = "BAD FILE NAME";
-inline constexpr const char* badFileName =
-    "ファイル名中に「 . 」は使用できません。  \r\n"
-    "または拡張子の設定に誤りがあります。     \r\n"
-    "ファイル名を変更して再度保存して下さい。  ";
-inline constexpr const char* noFileNameCaption = "NOT FILE NAME";
-inline constexpr const char* noFileName = "ファイル名が未入力です。  \r\nファイル名を指定して再度保存して下さい。  ";
-
-// The question about unsaved changes.
-inline constexpr const char* unsavedCaption = "ファイルに保存";
-inline constexpr const char* unsavedWithName =
-    "データに変更があります。    \r\n"
-    "上書き保存する場合は「はい」を、\r\n"
-    "名前を付けて保存する場合は「いいえ」をどうぞ。";
-inline constexpr const char* unsavedWithoutName = "データに変更があります。    \r\nファイルに保存しますか？";
-
 // Opening.
-inline constexpr const char* openDialogCaption = "ファイルのオープン";
 inline constexpr const char* openRunning = "ファイルを読み込み中です( [Ｚ]･keyでキャンセル )。";
 inline constexpr const char* canNotUseCaption = "CAN NOT USE";
 inline constexpr const char* canNotUse = "読み込んだファイルのデータ形式は本プログラムで扱えません。       \r\n ";
@@ -112,12 +92,6 @@ inline constexpr const char* exportHeadingA = "A group";
 inline constexpr const char* exportHeadingB = "B group";
 
 // Failures of the file commands.
-inline constexpr const char* saveFailed =
-    "ファイルに保存できませんでした。     \r\n"
-    "（既にあるファイルは元のまま残っています）\r\n"
-    "保存先のフォルダーとファイル名を確認して下さい。  ";
-// Followed by the file name.
-inline constexpr const char* replaceAddedName = "同じ名前のファイルが既にあります。  \r\n置き換えますか？\r\n\r\n";
 inline constexpr const char* exportFailed =
     "EXPORT ファイルを書き出せませんでした。     \r\n"
     "フォルダー EXPORT_F を確認して下さい。  ";

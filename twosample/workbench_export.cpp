@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include "suite/eof_marker.hpp"
+#include "suite/file_names.hpp"
+#include "suite/texts.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/export_file.hpp"
 #include "twosample/file_texts.hpp"
@@ -18,8 +21,6 @@
 namespace morvane::twosample {
 namespace {
 
-const std::filesystem::path exportFolder = "EXPORT_F";
-
 void normalPointer() { ui::Runtime::instance().setBusyPointer(false); }
 
 Sjis heading(ui::Form& form, const char* box, const char* whenEmpty) {
@@ -31,7 +32,7 @@ std::string localTimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return timeStamp(local);
+  return suite::timeStamp(local);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void Workbench::BUTTON11_ON() {
   if (data_.calcAborted != 0) return;
   const int rows = std::max(data_.countA, data_.countB);
   if (rows == 0) {
-    tell("NO DATA", texts::noData);
+    tell(suite::texts::noDataCaption, texts::noData);
     return;
   }
   if (ask(texts::exportCaption, texts::exportQuestion) == ui::Answer::No) return;
@@ -58,9 +59,9 @@ void Workbench::BUTTON11_ON() {
                                 heading(form_, "EDIT8", texts::exportHeadingA),
                                 heading(form_, "EDIT9", texts::exportHeadingB), text::toSjis(params_.testTitle)};
   Sjis bytes = buildExportFile(exportTexts, data_.valuesA, data_.valuesB, rows);
-  EofMarkerStrip(bytes);
-  const auto path = std::filesystem::absolute(
-      exportFilePath(exportFolder, text::toSjis(params_.exportPrefix), text::trim(data_.baseName), localTimeStamp()));
+  suite::EofMarkerStrip(bytes);
+  const auto path = std::filesystem::absolute(suite::exportFilePath(
+      suite::texts::exportFolder, text::toSjis(params_.exportPrefix), text::trim(data_.baseName), localTimeStamp()));
   try {
     ui::replaceFileBytes(path, bytes);
   } catch (const ui::RunError& e) {
@@ -77,7 +78,7 @@ void Workbench::BUTTON11_ON() {
     ui::openDocument(path);
   } catch (const ui::RunError&) {
     normalPointer();
-    tell(texts::exportCaption, text::toSjis(texts::exportNotOpened) + displayPath(path));
+    tell(texts::exportCaption, text::toSjis(texts::exportNotOpened) + suite::displayPath(path));
     return;
   }
   if (params_.minimizeAfterExport) {
