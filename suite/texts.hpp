@@ -40,6 +40,24 @@ inline constexpr const char* unsavedWithName =
     "名前を付けて保存する場合は「いいえ」をどうぞ。";
 inline constexpr const char* unsavedWithoutName = "データに変更があります。    \r\nファイルに保存しますか？";
 
+// Export to a spreadsheet.
+inline constexpr const char* exportCaption = "EXPORT TO Excel";
+inline constexpr const char* exportQuestion =
+    "現在のデータをCSVファイル形式でExcelにEXPORTします。  \r\n"
+    "\r\n"
+    "よろしいですか？　          ";
+inline constexpr const char* exportFileOpenCaption = "File Already Open";
+inline constexpr const char* exportFileOpen =
+    "Excel は既にオープンされています。\r\n"
+    "この処理は、Excelを閉じてから実行して下さい。       ";
+inline constexpr const char* exportFailed =
+    "EXPORT ファイルを書き出せませんでした。     \r\n"
+    "フォルダー EXPORT_F を確認して下さい。  ";
+// Followed by the file's path.
+inline constexpr const char* exportNotOpened =
+    "EXPORT ファイルを開けませんでした。     \r\n"
+    "表計算ソフトが関連付けられているか確認して下さい。  \r\n\r\n";
+
 // The program every calculating program starts when it ends.
 inline constexpr const char* menuProgram = "Menivo";
 

@@ -2,6 +2,8 @@
 // Texts of the workbench's paste, save, open and export commands, shared by
 // Indiva and Parvia, exactly as shown.
 
+#include "suite/texts.hpp"
+
 namespace morvane::twosample::texts {
 
 // Pasting from the clipboard.
@@ -78,26 +80,12 @@ inline constexpr const char* openTooLong = "本プログラムで扱える範囲
 inline constexpr const char* openTooLarge = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
 inline constexpr const char* openTooManyDecimals = "小数点以下４桁以上のデータがあります。   　    ";
 
-// Export.
-inline constexpr const char* exportCaption = "EXPORT TO Excel";
-inline constexpr const char* exportQuestion =
-    "現在のデータをCSVファイル形式でExcelにEXPORTします。  \r\n"
-    "\r\n"
-    "よろしいですか？　          ";
-inline constexpr const char* exportFileOpenCaption = "File Already Open";
-inline constexpr const char* exportFileOpen =
-    "Excel は既にオープンされています。\r\n"
-    "この処理は、Excelを閉じてから実行して下さい。       ";
+// Export; the question and the failures are the suite's.
+using suite::texts::exportCaption;
+using suite::texts::exportFileOpen;
+using suite::texts::exportFileOpenCaption;
+using suite::texts::exportQuestion;
 inline constexpr const char* exportHeadingA = "A group";
 inline constexpr const char* exportHeadingB = "B group";
-
-// Failures of the file commands.
-inline constexpr const char* exportFailed =
-    "EXPORT ファイルを書き出せませんでした。     \r\n"
-    "フォルダー EXPORT_F を確認して下さい。  ";
-// Followed by the file's path.
-inline constexpr const char* exportNotOpened =
-    "EXPORT ファイルを開けませんでした。     \r\n"
-    "表計算ソフトが関連付けられているか確認して下さい。  \r\n\r\n";
 
 }  // namespace morvane::twosample::texts

@@ -2,10 +2,8 @@
 // under EXPORT_F and opened with the program the desktop associates with it.
 
 #include <algorithm>
-#include <ctime>
 
-#include "suite/eof_marker.hpp"
-#include "suite/file_names.hpp"
+#include "suite/spreadsheet_export.hpp"
 #include "suite/texts.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/export_file.hpp"
@@ -13,26 +11,15 @@
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
-#include "ui/file_bytes.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/run_error.hpp"
 #include "ui/runtime.hpp"
 
 namespace morvane::twosample {
 namespace {
 
-void normalPointer() { ui::Runtime::instance().setBusyPointer(false); }
-
 Sjis heading(ui::Form& form, const char* box, const char* whenEmpty) {
   const Sjis description = text::trim(form.textBox(box).text());
   return description.empty() ? Sjis(whenEmpty) : description;
-}
-
-std::string localTimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return suite::timeStamp(local);
 }
 
 }  // namespace
@@ -52,41 +39,15 @@ void Workbench::BUTTON11_ON() {
     tell(suite::texts::noDataCaption, texts::noData);
     return;
   }
-  if (ask(texts::exportCaption, texts::exportQuestion) == ui::Answer::No) return;
+  if (!suite::askExport()) return;
 
   ui::Runtime::instance().setBusyPointer(true);
   const ExportTexts exportTexts{text::trim(form_.textBox("EDIT10").text()),
                                 heading(form_, "EDIT8", texts::exportHeadingA),
                                 heading(form_, "EDIT9", texts::exportHeadingB), text::toSjis(params_.testTitle)};
-  Sjis bytes = buildExportFile(exportTexts, data_.valuesA, data_.valuesB, rows);
-  suite::EofMarkerStrip(bytes);
-  const auto path = std::filesystem::absolute(suite::exportFilePath(
-      suite::texts::exportFolder, text::toSjis(params_.exportPrefix), text::trim(data_.baseName), localTimeStamp()));
-  try {
-    ui::replaceFileBytes(path, bytes);
-  } catch (const ui::RunError& e) {
-    // Usually the spreadsheet still holds the previous export of this name.
-    normalPointer();
-    if (e.number() == ui::error::FileAccess) {
-      tell(texts::exportFileOpenCaption, texts::exportFileOpen);
-    } else {
-      tell(texts::exportCaption, texts::exportFailed);
-    }
-    return;
-  }
-  try {
-    ui::openDocument(path);
-  } catch (const ui::RunError&) {
-    normalPointer();
-    tell(texts::exportCaption, text::toSjis(texts::exportNotOpened) + suite::displayPath(path));
-    return;
-  }
-  if (params_.minimizeAfterExport) {
-    form_.minimize();
-  } else {
-    form_.restore();
-  }
-  normalPointer();
+  suite::writeAndOpenExport(form_, suite::exportFileName(text::toSjis(params_.exportPrefix), data_.baseName),
+                            buildExportFile(exportTexts, data_.valuesA, data_.valuesB, rows),
+                            params_.minimizeAfterExport);
 }
 
 }  // namespace morvane::twosample
