@@ -10,7 +10,7 @@
 #include "indiva/results_report.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
-#include "twosample/calculation_progress.hpp"
+#include "suite/calculation_cancel.hpp"
 #include "twosample/compaction.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
@@ -20,8 +20,8 @@
 namespace morvane::indiva {
 
 using namespace ui;
-using twosample::CheckZKeyCancel;
-using twosample::ProgressPhase;
+using suite::CheckZKeyCancel;
+using suite::ProgressPhase;
 
 namespace {
 
@@ -191,7 +191,7 @@ void Indiva::KEISAN() {
     if (r.refusal == Refusal::EqualMeans) return refuseEqualMeans(*this);
     drawReport(canvas(), r, state_);
     complete(*this);
-  } catch (const twosample::CalculationCancelled&) {
+  } catch (const suite::CalculationCancelled&) {
     cancelled(*this);
   }
 }

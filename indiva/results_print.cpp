@@ -31,7 +31,7 @@ void Indiva::BUTTON13_ON() {
   if (state_.data.calcAborted == 1 || state_.lastCalculation != CalculationEnd::Completed) return;
   form_.setInputMethod(false);
 
-  ui::runPrintJob("PRINTER", [this](ui::PrintDevice& printer) {
+  ui::runPrintJob("PRINTER", ui::a4Portrait, [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
     page.report = ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
