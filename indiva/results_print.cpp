@@ -31,10 +31,10 @@ void Indiva::BUTTON13_ON() {
   if (state_.data.calcAborted == 1 || state_.lastCalculation != CalculationEnd::Completed) return;
   form_.setInputMethod(false);
 
-  ui::runPrintJob("PRINTER", [this](ui::PrintDevice& printer) {
+  ui::runPrintJob("PRINTER", ui::a4Portrait, [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
-    page.report = stats::ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
+    page.report = ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
     page.pTextF = state_.pTextF;
     page.pTextStudent = state_.pTextStudent;
     page.pTextWelch = state_.pTextWelch;

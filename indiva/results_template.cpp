@@ -68,7 +68,7 @@ void Indiva::SAKUZU() {
   c.setItalic(false);
 
   filledFrame3D(c, 300, 65, 995, 684);
-  twosample::ResetStatusPanels(c);
+  suite::ResetStatusPanels(c);
   drawCaptionBoxes();
 
   c.setFont({face::mincho, 16});

@@ -8,7 +8,6 @@ namespace morvane::indiva::texts {
 
 inline constexpr const char* testTitle = "独立な２標本の差の検定";
 inline constexpr const char* bannerPrefix = "The Morvane ver.";
-inline constexpr const char* defaultVersion = "1.00";
 
 // The hint panels beside the paste buttons and below the list.
 inline constexpr const char* pasteHint[] = {"データの", "貼り付け", "(Paste)"};

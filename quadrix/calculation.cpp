@@ -10,6 +10,8 @@
 #include "stats/fisher_exact_2x2.hpp"
 #include "stats/small_cell_rule.hpp"
 #include "stats/yates_chi_square.hpp"
+#include "suite/calculation_cancel.hpp"
+#include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
@@ -22,41 +24,25 @@ using namespace ui;
 
 namespace {
 
-// Thrown by a Z-key check to leave the report for the cancel ending.
-struct Cancelled {};
+using suite::CheckZKeyCancel;
+using suite::ProgressPhase;
 
-void check() {
-  if (zKeyCancel()) throw Cancelled{};
-}
-
-// On every way out of the calculation, a run-time error included, the
-// calculate button works again and the pointer is the arrow; a run that
-// did not finish leaves the status panels at rest, not "calculating".
-class CalculationExit {
+// A run that ends in a run-time error leaves the status panels at rest, not
+// showing the calculation as still running.
+class StatusPanelsAtRestOnError {
  public:
-  CalculationExit(Button& button, Canvas& canvas) : button_(button), canvas_(canvas) {}
-  ~CalculationExit() {
-    button_.setEnabled(true);
-    Runtime::instance().setBusyPointer(false);
+  explicit StatusPanelsAtRestOnError(Canvas& canvas) : canvas_(canvas) {}
+  ~StatusPanelsAtRestOnError() {
     if (running_) suite::ResetStatusPanels(canvas_);
   }
-  CalculationExit(const CalculationExit&) = delete;
-  CalculationExit& operator=(const CalculationExit&) = delete;
+  StatusPanelsAtRestOnError(const StatusPanelsAtRestOnError&) = delete;
+  StatusPanelsAtRestOnError& operator=(const StatusPanelsAtRestOnError&) = delete;
   void running(bool on) { running_ = on; }
 
  private:
-  Button& button_;
   Canvas& canvas_;
   bool running_ = false;
 };
-
-// 100 yields, each followed by square min(ceil(i / 5), limit).
-void ProgressPhase(Canvas& canvas, int limit) {
-  for (int i = 1; i <= 100; ++i) {
-    yield();
-    suite::DrawIndicatorSquare(canvas, std::min((i + 4) / 5, limit));
-  }
-}
 
 Sjis total(double value) { return text::trim(text::formatPicture(value, "###############")); }
 Sjis ratio(double value) { return text::trim(text::formatPicture(value, "############.###")); }
@@ -76,14 +62,18 @@ void Quadrix::KEISAN() {
   // Held input: nothing may change the table or start a second calculation
   // while this one yields.
   BusyScope busy;
-  CalculationExit exit(calculate, c);
+  suite::CalculationGuard guard(calculate);
+  StatusPanelsAtRestOnError exit(c);
   yield();
   calculate.setEnabled(false);
   yield();
   for (const char* box : countBoxes) form_.textBox(box).deselect();
   form_.textBox("EDIT32").deselect();
 
-  if (!acceptsCounts()) return;
+  if (!acceptsCounts()) {
+    refuse();
+    return;
+  }
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a + t.b + t.c + t.d == 0) {
     messageBox(text::toSjis(texts::noData), text::toSjis(texts::noDataCaption));
@@ -111,34 +101,34 @@ void Quadrix::KEISAN() {
     if (stats::SmallCellRule(t).test == stats::TableTest::FisherExact) {
       ProgressPhase(c, 9);
       const stats::FisherResult fisher = stats::FisherExact2x2(t, [] { return zKeyCancel(); });
-      if (fisher.cancelled) throw Cancelled{};
-      check();
+      if (fisher.cancelled) throw suite::CalculationCancelled{};
+      CheckZKeyCancel();
       ProgressPhase(c, 18);
       drawFisherBlock(c, fisher.probability, fisher.label);
-      check();
+      CheckZKeyCancel();
       ProgressPhase(c, 22);
       drawVerdictSentences(c, fisher.label);
     } else {
-      check();
+      CheckZKeyCancel();
       const stats::YatesChiSquareResult chi = stats::YatesChiSquare(t);
-      check();
+      CheckZKeyCancel();
       ProgressPhase(c, 16);
       drawChiSquareBlock(c, chi.statistic, chi.label);
       drawChiSquarePLine(c, chi.p);
       state_.pTextChiSquare = pValueText(chi.p);
       drawVerdictSentences(c, chi.label);
     }
-    check();
+    CheckZKeyCancel();
     ProgressPhase(c, 24);
     calculate.setEnabled(true);
     c.setFontSize(16);
     // Z held at the very end still cancels: the result is discarded.
-    check();
+    CheckZKeyCancel();
     suite::FinalIndicator(c);
     suite::ShowCompleteText(c);
     exit.running(false);
     state_.lastCalculation = CalculationEnd::Completed;
-  } catch (const Cancelled&) {
+  } catch (const suite::CalculationCancelled&) {
     exit.running(false);
     calculate.setEnabled(true);
     c.setFontSize(16);
@@ -158,7 +148,6 @@ bool Quadrix::acceptsCounts() {
     if (check == CountCheck::Accepted) continue;
     messageBox(text::toSjis(check == CountCheck::NotPositiveInteger ? texts::notPositiveInteger : texts::outOfRange),
                text::toSjis(texts::badDataCaption));
-    refuse();
     form_.control(box).setFocus();
     return false;
   }

@@ -43,6 +43,12 @@ inline constexpr const char* displayBoxes[] = {"EDIT7",  "EDIT8",  "EDIT9",  "ED
                                                "EDIT18", "EDIT19", "EDIT20", "EDIT21", "EDIT22", "EDIT23", "EDIT24",
                                                "EDIT25", "EDIT26", "EDIT27", "EDIT28", "EDIT29", "EDIT30", "EDIT31"};
 
+// The boxes of the ten fields of the table, in the order of its file's lines:
+// title, names of rows A and B and columns alpha and beta, counts a to d,
+// remark.
+inline constexpr const char* fieldBoxes[] = {"EDIT1",  "EDIT2",  "EDIT3",  "EDIT4",  "EDIT5",
+                                             "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"};
+
 // The totals and ratio boxes, in the order they are emptied.
 inline constexpr const char* totalBoxes[] = {"EDIT16", "EDIT17", "EDIT19", "EDIT20",
                                              "EDIT21", "EDIT29", "EDIT30", "EDIT31"};

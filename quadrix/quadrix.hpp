@@ -3,7 +3,11 @@
 // program-wide state and its event procedures. The procedures are grouped in
 // files by what they do; this class only ties them to the window.
 
+#include <array>
+
 #include "stats/contingency_table.hpp"
+#include "suite/file_state.hpp"
+#include "suite/save_as.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::quadrix {
@@ -17,20 +21,13 @@ enum class CalculationEnd { None, Refused, Cancelled, Failed, Completed };
 // The program-wide variables that outlive one event.
 struct ProgramState {
   Sjis suiteVersion;
-  // Changes since the last new table, open or save; it stops at the largest
-  // 16-bit count instead of wrapping round to a negative one.
-  int modifiedCount = 0;
+  // The current data file and the changes since the last new table, open
+  // or save.
+  suite::FileState file;
   int calcAborted = 0;
-  Sjis baseName;
-  Sjis basePath;
   // The chi-square p-value of the last calculation as text, for the page.
   Sjis pTextChiSquare;
   CalculationEnd lastCalculation = CalculationEnd::None;
-
-  static constexpr int maxModifiedCount = 32767;
-  void countChange() {
-    if (modifiedCount < maxModifiedCount) ++modifiedCount;
-  }
 };
 
 class Quadrix {
@@ -66,6 +63,17 @@ class Quadrix {
   void KEISAN_KESU();
   void KEKKA_KESU();
 
+  // Files: saving, opening, the question about unsaved changes.
+  void BUTTON2_ON();
+  suite::SaveResult UWAGAKI();
+  suite::SaveResult NAMAE();
+  bool unsavedChangesQuestion();
+  void BUTTON1_ON();
+
+  // Paste and export.
+  void BUTTON9_ON();
+  void BUTTON4_ON();
+
   // Calculation and printing.
   void BUTTON3_ON();
   void KEISAN();
@@ -82,10 +90,14 @@ class Quadrix {
 
  private:
   void bindEvents();
-  bool quitFlow();
+  void quitFlow();
   bool acceptsCounts();
   void refuse();
   void fillTotals(const stats::Table2x2& table);
+  // The ten fields of the table from their boxes, trimmed, and into them,
+  // the labels following the names.
+  std::array<Sjis, 10> tableFields();
+  void showTable(const std::array<Sjis, 10>& fields);
 
   ui::Form form_;
   ProgramState state_;

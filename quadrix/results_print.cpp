@@ -30,9 +30,9 @@ void Quadrix::BUTTON5_ON() {
   page.factorNameAlpha = form_.textBox("EDIT4").text();
   page.factorNameBeta = form_.textBox("EDIT5").text();
   page.remark = form_.textBox("EDIT32").text();
-  page.baseName = state_.baseName;
+  page.baseName = state_.file.baseName;
   page.pTextChiSquare = state_.pTextChiSquare;
-  ui::runPrintJob(text::toSjis(texts::documentName),
+  ui::runPrintJob(text::toSjis(texts::documentName), ui::a4Landscape,
                   [&page](ui::PrintDevice& printer) { DrawResultsPage(printer, page); });
 }
 

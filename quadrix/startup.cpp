@@ -1,39 +1,19 @@
 // Start-up of Quadrix and the window's life: the version, the window, the
 // counters and the folders; the first event; the timer; quitting.
 
-#include <array>
-
 #include "quadrix/layout.hpp"
 #include "quadrix/quadrix.hpp"
 #include "quadrix/texts.hpp"
+#include "suite/return_to_menu.hpp"
 #include "suite/status_panels.hpp"
+#include "suite/suite_folders.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/quit_question.hpp"
-#include "ui/record_file.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
 
 namespace morvane::quadrix {
 
 using namespace ui;
-
-namespace {
-
-// Made in this order when missing, by every program of the suite.
-constexpr std::array suiteFolders = {"SYS_F",       "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT",
-                                     "Singlix_DAT", "Dualx_DAT",  "EXPORT_F"};
-
-void returnToMenu() {
-  emptyClipboard();
-  auto& runtime = Runtime::instance();
-  runtime.setBusyPointer(true);
-  pause(200);
-  runtime.setBusyPointer(false);
-  startSuiteProgram("Menivo");
-  runtime.end();
-}
-
-}  // namespace
 
 Quadrix::Quadrix() : form_(mainFormLayout()) { bindEvents(); }
 
@@ -49,11 +29,9 @@ void Quadrix::startup() {
   state_.suiteVersion = text::toSjis(texts::suiteVersion);
   canvas().clear(color::background);
   pause(20);
-  state_.modifiedCount = 0;
+  state_.file.modifiedCount.reset();
   state_.calcAborted = 0;
-  for (const char* folder : suiteFolders) {
-    if (!folderExists(folder)) makeFolder(folder);
-  }
+  suite::makeSuiteFolders();
 }
 
 void Quadrix::MAINFORM_START() {
@@ -78,18 +56,13 @@ void Quadrix::MAINFORM_START() {
   form_.bringToFront();
 }
 
-void Quadrix::TIMER1_TIMER() {
-  suite::ResetStatusPanels(canvas());
-  form_.timer("TIMER1").setTimerEnabled(false);
-}
+void Quadrix::TIMER1_TIMER() { suite::TIMER1_TIMER(form_); }
 
-// The quit question, then the end by way of the menu; false when the user
-// keeps the program.
-bool Quadrix::quitFlow() {
+// The quit question, the question about unsaved changes, then the end by
+// way of the menu; either question can keep the program running.
+void Quadrix::quitFlow() {
   FOC();
-  if (askQuit(text::toSjis(texts::testTitle)) != Answer::Yes) return false;
-  returnToMenu();
-  return true;
+  suite::QuitToMenu(text::toSjis(texts::testTitle), [this] { return unsavedChangesQuestion(); });
 }
 
 void Quadrix::MAINFORM_QUERYCLOSE() { quitFlow(); }
@@ -101,7 +74,11 @@ void Quadrix::bindEvents() {
   form_.on("MAINFORM_QUERYCLOSE", [this] { MAINFORM_QUERYCLOSE(); });
   form_.on("MAINFORM_CLICK", [this] { MAINFORM_CLICK(); });
   form_.on("TIMER1_TIMER", [this] { TIMER1_TIMER(); });
+  form_.on("BUTTON1_ON", [this] { BUTTON1_ON(); });
+  form_.on("BUTTON2_ON", [this] { BUTTON2_ON(); });
   form_.on("BUTTON3_ON", [this] { BUTTON3_ON(); });
+  form_.on("BUTTON4_ON", [this] { BUTTON4_ON(); });
+  form_.on("BUTTON9_ON", [this] { BUTTON9_ON(); });
   form_.on("BUTTON5_ON", [this] { BUTTON5_ON(); });
   form_.on("BUTTON7_ON", [this] { BUTTON7_ON(); });
   form_.on("BUTTON8_ON", [this] { BUTTON8_ON(); });

@@ -60,7 +60,7 @@ void Quadrix::nameEntered(const char* boxName) {
   } else {
     form_.focusWindow();
   }
-  state_.countChange();
+  state_.file.modifiedCount.add();
 }
 
 void Quadrix::countEntered(const char* boxName) {
@@ -73,14 +73,14 @@ void Quadrix::countEntered(const char* boxName) {
                text::toSjis(texts::badDataCaption));
     box.setText({});
     box.setFocus();
-    state_.countChange();
+    state_.file.modifiedCount.add();
     return;
   }
   box.setText(*t);
   KEISAN_KESU();
   KEKKA_KESU();
   form_.control(nextCount(boxName)).setFocus();
-  state_.countChange();
+  state_.file.modifiedCount.add();
 }
 
 void Quadrix::textBoxFocused(const char* boxName) {
@@ -131,8 +131,8 @@ void Quadrix::BUTTON7_ON() {
   if (messageBox(text::toSjis(texts::newTableQuestion), caption, Buttons::YesNo, Icon::Question) != Answer::Yes) return;
   form_.textBox("EDIT11").setText({});
   form_.control("EDIT11").setFocus();
-  state_.basePath.clear();
-  state_.baseName.clear();
+  state_.file.basePath.clear();
+  state_.file.baseName.clear();
   form_.textBox("EDIT8").setText({});
   for (const char* box :
        {"EDIT1", "EDIT2", "EDIT3", "EDIT4", "EDIT5", "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT31", "EDIT32"}) {
@@ -146,7 +146,7 @@ void Quadrix::BUTTON7_ON() {
   SAKUZU();
   canvas().setFont({face::mincho, 16});
   ResultHeadings();
-  state_.modifiedCount = 0;
+  state_.file.modifiedCount.reset();
 }
 
 }  // namespace morvane::quadrix

@@ -115,3 +115,53 @@ inline constexpr const char* pageFilePrefix = "[ File Name : ";
 inline constexpr const char* pageFileSuffix = ".csv ]";
 
 }  // namespace morvane::quadrix::texts
+
+namespace morvane::quadrix::texts {
+
+// Opening.
+inline constexpr const char* readingText = "ファイルを読み込み中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* cannotUseCaption = "CAN NOT USE";
+inline constexpr const char* cannotUse = "読み込んだファイルのデータ形式は本プログラムで扱えません。       \r\n ";
+inline constexpr const char* openCancelCaption = "cansel";
+inline constexpr const char* openCancelled = "ファイルのオープンがキャンセルされました。      ";
+inline constexpr const char* countTooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
+inline constexpr const char* countTooLarge = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
+inline constexpr const char* countWithPoint = "小数点のデータは使用できません。   　    ";
+
+// Pasting.
+inline constexpr const char* pasteCaption1 = "貼り付け(PASTE)";
+inline constexpr const char* pasteQuestion1 =
+    "データを貼り付けることで、現在のデータは初期化され、新規に「２×２分割表の検定」を開始します（場合によっては、現在"
+    "の"
+    "データをファイルに保存した後この操作を実行して下さい）。\r\n\r\nよろしいですか？   ";
+inline constexpr const char* pasteCaption2 = "貼り付け(PASTE)：DATA OF TWO DIMENSION ( ２元配列データ )";
+inline constexpr const char* pasteQuestion2 =
+    "Ｅｘｃｅｌなどの表計算ソフトのデータをドラッグ＆コピーし、\r\n"
+    "本アプリケーションに取り込むことができます（但し、貼り付\r\n"
+    "け可能なデータは、２元配列データで４件のみです）。\r\n"
+    "尚、貼り付け終了後は、「計算ボタン」をクリックして下さい。 \r\n"
+    "\r\n"
+    "コピーしたデータを本アプリケーションに取り込み（貼り付け）\r\n"
+    "ますか？";
+inline constexpr const char* noClipboardCaption = "DATA DOES NOT EXIST ON CB";
+inline constexpr const char* noClipboardText = "データがコピーされていません。          ";
+inline constexpr const char* emptyClipboardText = "データがコピーされていません。  または空欄があります。        ";
+inline constexpr const char* cannotPasteCaption = "CAN NOT PASTE";
+// Followed by the number of columns, then pasteNotTwoColumnsEnd.
+inline constexpr const char* pasteNotTwoColumns =
+    "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         \r\n\r\n"
+    "２元配列のデータを貼り付けて下さい。 （";
+inline constexpr const char* pasteNotTwoColumnsEnd = "元配列です）         ";
+inline constexpr const char* pasteOutOfRange =
+    "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
+inline constexpr const char* cautionCaption = "CAUTION";
+inline constexpr const char* pasteMoreThanFour =
+    "デ－タ数が４件以上です。上位４件のみここではデータとして取り込みます。　　　";
+inline constexpr const char* pastingText = " データを貼り付け中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* pasteCancelled =
+    "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
+
+// Export.
+inline constexpr const char* exportPrefix = "Quadrix_";
+
+}  // namespace morvane::quadrix::texts

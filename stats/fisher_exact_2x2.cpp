@@ -108,7 +108,7 @@ Cell FisherTailCell(const Table2x2& table) {
   return first;
 }
 
-FisherResult FisherExact2x2(const Table2x2& table, const std::function<bool()>& cancelRequested) {
+FisherResult FisherExact2x2(const Table2x2& table, const CancelCheck& cancelRequested) {
   FisherResult result;
   result.tailCell = FisherTailCell(table);
   const Cells o = cellsOf(table);

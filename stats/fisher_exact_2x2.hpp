@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "stats/cancel_check.hpp"
 #include "stats/contingency_table.hpp"
 #include "stats/test_label.hpp"
 
@@ -22,7 +21,7 @@ Cell FisherTailCell(const Table2x2& table);
 // Fisher's exact one-sided probability of a 2x2 table of whole counts, in
 // the direction of the observed deviation, with its verdict.  The cancel
 // check, when given, is asked before every term.
-FisherResult FisherExact2x2(const Table2x2& table, const std::function<bool()>& cancelRequested = {});
+FisherResult FisherExact2x2(const Table2x2& table, const CancelCheck& cancelRequested = {});
 
 // The verdict of a Fisher probability: strictly below 0.05, 0.01, 0.001 in
 // single precision.

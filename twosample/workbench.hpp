@@ -8,19 +8,26 @@
 #include <functional>
 #include <string>
 
-#include "twosample/data_set.hpp"
 #include "suite/file_names.hpp"
-#include "twosample/paste_parser.hpp"
 #include "suite/progress_display.hpp"
+#include "suite/save_as.hpp"
+#include "suite/status_panels.hpp"
+#include "twosample/data_set.hpp"
 #include "twosample/entry_decision.hpp"
 #include "twosample/entry_value_rules.hpp"
+#include "twosample/paste_parser.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
 
-// The suite's shared file names, panels and progress, used unqualified by
-// the workbench's procedures.
-using namespace morvane::suite;
+// The suite's status panels and saves as the workbench's programs name them.
+using suite::ClearIndicatorPanel;
+using suite::DrawIndicatorSquare;
+using suite::FinalIndicator;
+using suite::ResetStatusPanels;
+using suite::SaveResult;
+using suite::ShowCompleteText;
+using suite::ShowRunningText;
 
 struct WorkbenchParams {
   std::string testTitle;                // UTF-8, e.g. "独立な２標本の差の検定"
@@ -41,9 +48,9 @@ struct WorkbenchParams {
   // defaults are Indiva's.
   PasteRowStep pasteRowStep;            // empty: keepNumericCells
   std::function<void()> openFinalStep;  // after an open filled the list; empty: SAKUZU, compaction, KEISAN
-  SquareGeometry openReadingSquares = openSquares;
-  SquareGeometry openListSquares = openSquares;
-  DotRule saveAsDotRule = DotRule::FileName;
+  suite::SquareGeometry openReadingSquares = suite::openSquares;
+  suite::SquareGeometry openListSquares = suite::openSquares;
+  suite::DotRule saveAsDotRule = suite::DotRule::FileName;
   bool minimizeAfterExport = true;  // false: the window is shown again
   // The program's own handlers of the value boxes and the list (EDIT5 and
   // EDIT6 CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK), registered in
@@ -53,9 +60,6 @@ struct WorkbenchParams {
   // count becomes 0 (Indiva), or keeps what it held (Parvia).
   bool clearKeepsCountOfEmptyGroup = false;
 };
-
-// How a save ended.
-enum class SaveResult { Saved, NothingToSave, Cancelled, Failed };
 
 class Workbench {
  public:
@@ -131,8 +135,9 @@ class Workbench {
  private:
   void quit();
   void pasteOneColumn(Group group);
-  // The file UWAGAKI writes: the current data file.
-  std::filesystem::path dataFilePath() const;
+  // The data file and the places of its dialogs, for the kit's saves.
+  suite::SaveRules saveRules() const;
+  suite::SaveContent saveContent();
   void rememberDataFile(const std::filesystem::path& path);
   void storeNewValue(Group group, const Sjis& typed);
   void correctRow(Group group, int row, const Sjis& typed);
@@ -141,9 +146,6 @@ class Workbench {
   ui::Form& form_;
   DataSet& data_;
   WorkbenchParams params_;
-  // The current data file as the file system names it; the data set's
-  // basePath is its text, which cannot hold every character of a file name.
-  std::filesystem::path dataFile_;
 };
 
 }  // namespace morvane::twosample

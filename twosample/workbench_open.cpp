@@ -5,8 +5,6 @@
 #include "twosample/data_file.hpp"
 #include "twosample/data_list_line.hpp"
 #include "twosample/file_texts.hpp"
-#include "suite/last_folder_file.hpp"
-#include "suite/status_panels.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -56,28 +54,14 @@ void Workbench::BUTTON7_ON() {
 
   ui::Canvas& canvas = form_.canvas();
   canvas.setItalic(false);
-  const auto startFolder = readLastFolder(params_.lastFolderFile, params_.dataFolder);
-  const ui::FileDialogRequest request{text::toSjis(texts::openDialogCaption),
-                                      text::toSjis(texts::dataFileFilter),
-                                      std::filesystem::absolute(startFolder),
-                                      {}};
-  const auto chosen = ui::services().fileDialogs->open(request, ui::Runtime::instance().mainWindow());
+  const auto chosen = suite::chooseFileToOpen(saveRules());
   if (!chosen) return;
-  const auto path = std::filesystem::absolute(*chosen);
-  ui::readFileBytes(path, 0);  // a file that vanished or cannot be read ends here
-  const std::string extension = extensionOf(path);
-  ui::pause(100);
-  if (isRefusedExtension(extension)) {
-    ui::messageBeep();
-    return;
-  }
-  writeLastFolder(params_.lastFolderFile, path.parent_path());
-  if (text::trim(extension).empty()) return;
+  const auto& path = *chosen;
 
   const ui::BusyScope busy;
   ui::Runtime::instance().setBusyPointer(true);
   const std::string bytes = ui::readFileBytes(path, maxDataFileBytes + 1);
-  ProgressDisplay progress(canvas, params_.openReadingSquares);
+  suite::ProgressDisplay progress(canvas, params_.openReadingSquares);
   bool reading = false;
   DataFileContent content;
   if (bytes.size() <= maxDataFileBytes) {
@@ -145,7 +129,7 @@ void Workbench::BUTTON7_ON() {
   data_.modifiedCount.reset();
   if (list().count() == 0) {
     normalPointer();
-    tell("NO DATA", texts::noData);
+    tell(suite::texts::noDataCaption, texts::noData);
     return;
   }
   if (params_.openFinalStep) {

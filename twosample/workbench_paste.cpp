@@ -55,7 +55,7 @@ class PasteRun {
         lastPhase = phase;
         progress_.restart();
       }
-      return progress_.square(PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
+      return progress_.square(suite::PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
     });
     switch (cells.outcome) {
       case PasteOutcome::Ok:
@@ -97,7 +97,7 @@ class PasteRun {
     rows.reserve(static_cast<std::size_t>(count));
     suite::ProgressTicker ticker(
         [this](std::size_t done, std::size_t total) {
-          return progress_.square(PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
+          return progress_.square(suite::PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
         },
         static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
@@ -157,7 +157,7 @@ class PasteRun {
   Workbench& workbench_;
   ui::Canvas& canvas_;
   const PasteTexts& texts_;
-  ProgressDisplay progress_;
+  suite::ProgressDisplay progress_;
 };
 
 // The list shows the new rows from the third on: the previous rows scroll

@@ -1,10 +1,12 @@
 #pragma once
 // Texts of the workbench, shared by Indiva and Parvia, exactly as shown.
 
+#include "suite/texts.hpp"
+
 namespace morvane::twosample::texts {
 
 inline constexpr const char* rowNumberIdle = "  No.";
-inline constexpr const char* noData = "データがありません。        ";
+using suite::texts::noData;
 
 // The data list print.
 inline constexpr const char* printTitleCaption = "表   題  ： ";

@@ -2,6 +2,7 @@
 
 #include "indiva/tests/data_fixture.hpp"
 #include "suite/file_names.hpp"
+#include "suite/texts.hpp"
 #include "twosample/file_texts.hpp"
 #include "twosample/workbench_texts.hpp"
 
@@ -11,7 +12,7 @@ namespace texts = morvane::twosample::texts;
 namespace fs = std::filesystem;
 
 namespace {
-Sjis shown(const fs::path& path) { return twosample::displayPath(fs::absolute(path)); }
+Sjis shown(const fs::path& path) { return suite::displayPath(fs::absolute(path)); }
 }  // namespace
 
 using Save = DataTest;
@@ -54,12 +55,12 @@ TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
     const char* written;
   };
   const Case cases[] = {
-      {"a.b", texts::badFileNameCaption, nullptr},
-      {".CSV", texts::noFileNameCaption, nullptr},
-      {"*.CSV", texts::noFileNameCaption, nullptr},
-      {"d?ta", texts::noFileNameCaption, nullptr},
+      {"a.b", suite::texts::badFileNameCaption, nullptr},
+      {".CSV", suite::texts::noFileNameCaption, nullptr},
+      {"*.CSV", suite::texts::noFileNameCaption, nullptr},
+      {"d?ta", suite::texts::noFileNameCaption, nullptr},
       {"data.csv", nullptr, "data.csv"},
-      {"data.Csv", texts::badFileNameCaption, nullptr},
+      {"data.Csv", suite::texts::badFileNameCaption, nullptr},
   };
   fs::create_directory("sub.d");
   for (const auto& c : cases) {
@@ -111,7 +112,7 @@ TEST_F(Save, CancelOrAFailedWriteChangesNothing) {
     EXPECT_FALSE(ended());
     if (answer) {
       ASSERT_EQ(fakes.messages.shown.size(), 1u);
-      EXPECT_EQ(lastMessage().text, text::toSjis(texts::saveFailed));
+      EXPECT_EQ(lastMessage().text, text::toSjis(suite::texts::saveFailed));
     } else {
       EXPECT_TRUE(fakes.messages.shown.empty());
     }

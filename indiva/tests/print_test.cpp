@@ -1,3 +1,4 @@
+#include <QPageLayout>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
@@ -266,4 +267,11 @@ TEST_F(Printing, BothPrintsReachAPdfFile) {
   EXPECT_NE(list, results);
   if (const char* keep = getenv("MORVANE_DATA_LIST_PDF")) std::ofstream(keep, std::ios::binary) << list;
   EXPECT_TRUE(fakes.messages.shown.empty());
+  // Both pages are laid out for A4 portrait, whatever paper the printer
+  // would take by default.
+  ASSERT_EQ(fakes.printDialogs.layouts.size(), 2u);
+  for (const QPageLayout& layout : fakes.printDialogs.layouts) {
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+  }
 }

@@ -18,7 +18,7 @@ TEST_F(Entry, AnAcceptedCountEmptiesTotalsAndResultAndMovesToTheNextCount) {
   EXPECT_EQ(box("EDIT11").text(), "12"_sj);
   EXPECT_TRUE(box("EDIT21").text().empty());
   EXPECT_TRUE(box("EDIT12").hasFocus());
-  EXPECT_EQ(quadrix->state().modifiedCount, 1);
+  EXPECT_EQ(quadrix->state().file.modifiedCount.value(), 1);
   EXPECT_TRUE(fakes.messages.shown.empty());
 
   // The ring of counts closes at a.
@@ -49,7 +49,7 @@ TEST_F(Entry, ARefusedCountIsEmptiedWithItsMessageAndKeepsTheFocus) {
     EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(c.message));
     EXPECT_TRUE(box("EDIT12").text().empty());
     EXPECT_TRUE(box("EDIT12").hasFocus());
-    EXPECT_EQ(quadrix->state().modifiedCount, ++changes);
+    EXPECT_EQ(quadrix->state().file.modifiedCount.value(), ++changes);
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(Entry, TypingWithoutEnterChangesNothingButTheBox) {
   box("EDIT2").userClick();
   box("EDIT2").userType("男性"_sj);
   EXPECT_EQ(box("EDIT7").text(), "    A group"_sj);
-  EXPECT_EQ(quadrix->state().modifiedCount, 0);
+  EXPECT_EQ(quadrix->state().file.modifiedCount.value(), 0);
 }
 
 TEST_F(Entry, ANameFollowsIntoItsLabelOrGivesItsDefaultAndEnterWalksTheRing) {
@@ -79,15 +79,7 @@ TEST_F(Entry, ANameFollowsIntoItsLabelOrGivesItsDefaultAndEnterWalksTheRing) {
   box("EDIT5").userType("β\r\n"_sj);
   EXPECT_TRUE(box("EDIT1").hasFocus());
   EXPECT_EQ(box("EDIT10").text(), "β"_sj);
-  EXPECT_EQ(quadrix->state().modifiedCount, 3);
-}
-
-TEST_F(Entry, TheChangeCountStopsAtItsLargestValue) {
-  start();
-  quadrix->state().modifiedCount = quadrix::ProgramState::maxModifiedCount;
-  box("EDIT1").userClick();
-  box("EDIT1").userType("x\r\n"_sj);
-  EXPECT_EQ(quadrix->state().modifiedCount, quadrix::ProgramState::maxModifiedCount);
+  EXPECT_EQ(quadrix->state().file.modifiedCount.value(), 3);
 }
 
 TEST_F(Entry, ANewTableOfEmptyFieldsOnlyStartsTheEntry) {
@@ -105,8 +97,8 @@ TEST_F(Entry, ANewTableIsAskedForWheneverAFieldHoldsTextAndYesClearsEverything) 
   box("EDIT1").setText("調査"_sj);
   setCounts({"0", "0", "0", "0"});
   box("EDIT7").setText("男性"_sj);
-  quadrix->state().baseName = "DATA"_sj;
-  quadrix->state().modifiedCount = 4;
+  quadrix->state().file.baseName = "DATA"_sj;
+  quadrix->state().file.modifiedCount.set(4);
 
   fakes.messages.answers = {Answer::No};
   press("BUTTON7");
@@ -117,6 +109,6 @@ TEST_F(Entry, ANewTableIsAskedForWheneverAFieldHoldsTextAndYesClearsEverything) 
   press("BUTTON7");
   for (const char* name : {"EDIT1", "EDIT11", "EDIT14", "EDIT8", "EDIT32"}) EXPECT_TRUE(box(name).text().empty());
   EXPECT_EQ(box("EDIT7").text(), "    A group"_sj);
-  EXPECT_TRUE(quadrix->state().baseName.empty());
-  EXPECT_EQ(quadrix->state().modifiedCount, 0);
+  EXPECT_TRUE(quadrix->state().file.baseName.empty());
+  EXPECT_EQ(quadrix->state().file.modifiedCount.value(), 0);
 }

@@ -40,7 +40,7 @@ TEST_F(Printing, AChiSquarePageCarriesTableTestVerdictRemarkAndDescription) {
   box("EDIT2").setText("喫煙者"_sj);
   box("EDIT4").setText("abc"_sj);
   box("EDIT32").setText(" 備考です "_sj);
-  program.state().baseName = "sample"_sj;
+  program.state().file.baseName = "sample"_sj;
   press("BUTTON5");
   ASSERT_EQ(fakes.printDialogs.shown, 1);
   EXPECT_EQ(printer->ops().front().text, "PRINTER");

@@ -3,7 +3,6 @@
 // faked and pauses skipped.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <filesystem>
@@ -13,32 +12,9 @@
 #include "ui/program_error_handler.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/working_folder.hpp"
 
 namespace morvane::quadrix::testing {
-
-class WorkingFolder {
- public:
-  WorkingFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& ch : name) {
-      if (ch == '/') ch = '-';
-    }
-    path_ = std::filesystem::temp_directory_path() / ("quadrix-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~WorkingFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_, previous_;
-};
 
 class QuadrixTest : public ::testing::Test {
  protected:
@@ -91,7 +67,7 @@ class QuadrixTest : public ::testing::Test {
     return nullptr;
   }
 
-  WorkingFolder folder;
+  ui::fake::WorkingFolder folder{"quadrix"};
   ui::fake::FakeServices fakes;
   std::unique_ptr<Quadrix> quadrix;
 };

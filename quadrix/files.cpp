@@ -1,0 +1,148 @@
+// Saving and opening the table: the SAVE button, the overwrite and the save
+// as with the suite's rules, the question about unsaved changes, and the
+// open, which reads a file whole before it changes anything.
+
+#include "quadrix/layout.hpp"
+#include "quadrix/quadrix.hpp"
+#include "quadrix/table_data_file.hpp"
+#include "quadrix/texts.hpp"
+#include "suite/file_names.hpp"
+#include "suite/status_panels.hpp"
+#include "suite/texts.hpp"
+#include "ui/file_bytes.hpp"
+#include "ui/program_error_handler.hpp"
+#include "ui/run_error.hpp"
+#include "ui/runtime.hpp"
+#include "ui/services.hpp"
+#include "ui/text/number_reader.hpp"
+
+namespace morvane::quadrix {
+
+using namespace ui;
+
+namespace {
+
+const suite::SaveRules saveRules{"Quadrix_DAT", "SYS_F/Q_BAS", suite::DotRule::FileName};
+
+// A file larger than this is no table file; its start is enough to tell.
+constexpr std::size_t readLimit = 64 * 1024;
+
+void tell(const char* caption, const char* message) { messageBox(text::toSjis(message), text::toSjis(caption)); }
+
+const char* refusalText(TableFileStatus status) {
+  switch (status) {
+    case TableFileStatus::CountTooLong:
+      return texts::countTooLong;
+    case TableFileStatus::CountTooLarge:
+      return texts::countTooLarge;
+    case TableFileStatus::CountWithPoint:
+      return texts::countWithPoint;
+    case TableFileStatus::CountNegative:
+      return texts::notPositiveInteger;
+    case TableFileStatus::CannotUse:
+    case TableFileStatus::Read:
+      break;
+  }
+  return texts::cannotUse;
+}
+
+}  // namespace
+
+TableFields Quadrix::tableFields() {
+  TableFields fields;
+  for (std::size_t i = 0; i < tableFieldCount; ++i) fields[i] = text::trim(form_.textBox(fieldBoxes[i]).text());
+  return fields;
+}
+
+void Quadrix::BUTTON2_ON() {
+  FOC();
+  form_.setInputMethod(false);
+  NAMAE();
+}
+
+suite::SaveResult Quadrix::NAMAE() {
+  const stats::Table2x2 t = tableFromBoxes();
+  const TableFields fields = tableFields();
+  const suite::SaveContent content{t.a + t.b + t.c + t.d == 0, writeTableDataFile(fields), fields[fieldTitle]};
+  return suite::NAMAE(form_, saveRules, content, state_.file, form_.textBox("EDIT8"));
+}
+
+suite::SaveResult Quadrix::UWAGAKI() {
+  const stats::Table2x2 t = tableFromBoxes();
+  const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
+  const TableFields fields = tableFields();
+  const suite::SaveContent content{allZero, writeTableDataFile(fields), fields[fieldTitle]};
+  return suite::UWAGAKI(content, state_.file, form_.textBox("EDIT8"));
+}
+
+bool Quadrix::unsavedChangesQuestion() {
+  return suite::UnsavedChangesQuestion(
+      state_.file, [this] { return UWAGAKI(); }, [this] { return NAMAE(); });
+}
+
+void Quadrix::BUTTON1_ON() {
+  // A file that cannot be read returns to the event wait with the table kept.
+  const FileCommandScope fileCommand;
+  FOC();
+  form_.setInputMethod(false);
+  if (!unsavedChangesQuestion()) return;
+  canvas().setItalic(false);
+  const auto path = suite::chooseFileToOpen(saveRules);
+  if (!path) return;
+
+  BusyScope busy;
+  Runtime::instance().setBusyPointer(true);
+  TableFileRead read;
+  try {
+    read = readTableDataFile(readFileBytes(*path, readLimit));
+  } catch (const RunError&) {
+    read.status = TableFileStatus::CannotUse;
+  }
+  if (read.status != TableFileStatus::Read) {
+    Runtime::instance().setBusyPointer(false);
+    tell(read.status == TableFileStatus::CannotUse ? texts::cannotUseCaption : texts::badDataCaption,
+         refusalText(read.status));
+    return;
+  }
+
+  Canvas& c = canvas();
+  suite::ShowRunningText(c, text::toSjis(texts::readingText));
+  suite::ClearIndicatorPanel(c);
+  for (std::size_t n = 1; n <= tableFieldCount; ++n) {
+    yield();
+    suite::DrawIndicatorSquare(c, std::min<int>(static_cast<int>(n) * 16 / static_cast<int>(tableFieldCount), 16));
+    if (zKeyCancel()) {
+      Runtime::instance().setBusyPointer(false);
+      tell(texts::openCancelCaption, texts::openCancelled);
+      suite::ResetStatusPanels(c);
+      return;
+    }
+  }
+  showTable(read.fields);
+  state_.file.remember(*path);
+  form_.textBox("EDIT8").setText(suite::displayPath(*path));
+  KEISAN_KESU();
+
+  suite::FinalIndicator(c);
+  pause(200);
+  const stats::Table2x2 t = tableFromBoxes();
+  if (t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0) {
+    Runtime::instance().setBusyPointer(false);
+    tell(suite::texts::noDataCaption, suite::texts::noData);
+    return;
+  }
+  SAKUZU();
+  KEISAN();
+  pause(20);
+}
+
+void Quadrix::showTable(const TableFields& fields) {
+  for (std::size_t i = 0; i < tableFieldCount; ++i) form_.textBox(fieldBoxes[i]).setText(fields[i]);
+  for (const auto& n : nameBoxes) {
+    if (n.label == nullptr) continue;
+    const Sjis name = form_.textBox(n.box).text();
+    form_.textBox(n.label).setText(name.empty() ? text::toSjis(n.labelDefault) : name);
+  }
+}
+
+}  // namespace morvane::quadrix
