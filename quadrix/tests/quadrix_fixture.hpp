@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "quadrix/quadrix.hpp"
+#include "suite/file_names.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"

@@ -1,0 +1,59 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "quadrix/tests/quadrix_fixture.hpp"
+
+using namespace morvane;
+using namespace morvane::quadrix;
+using namespace morvane::quadrix::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Export : public QuadrixTest {
+ protected:
+  static std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+const std::string F = "      ";
+const std::string blankLine = F + "," + F + "," + F + "," + F + "," + F + "\r\n";
+
+}  // namespace
+
+TEST_F(Export, WritesTheElevenLineSheetUnderTheFilesNameAndOpensIt) {
+  Quadrix& program = start();
+  setCounts({"12", "5", "3", "9"});
+  box("EDIT1").setText("=SUM(A1),x"_sj);
+  box("EDIT2").setText("男"_sj);
+  box("EDIT5").setText("-b"_sj);
+  program.state().file.baseName = "sample"_sj;
+  program.state().calcAborted = 1;  // left from an earlier refusal: the table itself decides
+  press("BUTTON4");
+  const fs::path file = fs::absolute("EXPORT_F/Quadrix_sample.CSV");
+  ASSERT_TRUE(fs::exists(file));
+  const std::string expected = blankLine + blankLine + blankLine + blankLine +
+                               text::toSjis(F + "," + F + ",因子 α,'-b," + F + "\r\n" + F + ",男,12,5," + F + "\r\n" +
+                                            F + ",B group,3,9," + F + "\r\n") +
+                               blankLine + blankLine +
+                               text::toSjis(F + ",'=SUM(A1)，x\r\n" + F + "," + F + ",(２×２分割表の検定)\r\n");
+  EXPECT_EQ(bytesOf(file), expected);
+  EXPECT_EQ(fakes.shell.opened, std::vector<fs::path>{file});
+  EXPECT_EQ(program.state().calcAborted, 1);
+  EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+}
+
+TEST_F(Export, ATableWithoutCountsOrWithAMissingOneIsRefused) {
+  start();
+  setCounts({"0", "", "0", ""});
+  press("BUTTON4");
+  setCounts({"3", "", "1", "2"});
+  press("BUTTON4");
+  setCounts({"3", "-1", "1", "2"});
+  press("BUTTON4");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"NO DATA", "BAD DATA", "bad data"}));
+  EXPECT_TRUE(fs::is_empty("EXPORT_F"));
+}
