@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "indiva/histogram_drawing.hpp"
+#include "indiva/histograms.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/report_drawing.hpp"
 #include "twosample/compaction.hpp"
@@ -12,7 +12,6 @@
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::indiva {
 
@@ -54,13 +53,6 @@ void ProgressPhase(Canvas& canvas, int limit) {
     yield();
     twosample::DrawIndicatorSquare(canvas, std::min((i + 4) / 5, limit));
   }
-}
-
-std::vector<double> readValues(const std::vector<text::Sjis>& texts, int count) {
-  std::vector<double> values;
-  values.reserve(static_cast<std::size_t>(count));
-  for (int i = 1; i <= count; ++i) values.push_back(text::readNumber(texts[static_cast<std::size_t>(i)]));
-  return values;
 }
 
 }  // namespace
@@ -113,9 +105,9 @@ void Indiva::KEISAN() {
     state_.pTextWelch.clear();
     state_.pTextWilcoxon.clear();
 
-    const std::vector<double> a = readValues(data.valuesA, data.countA);
+    const std::vector<double> a = twosample::ReadValues(data.valuesA, data.countA);
     check();
-    const std::vector<double> b = readValues(data.valuesB, data.countB);
+    const std::vector<double> b = twosample::ReadValues(data.valuesB, data.countB);
     check();
     const stats::ResultsReport r = stats::ComputeResults(a, b);
 

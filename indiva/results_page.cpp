@@ -15,46 +15,6 @@ using text::Sjis;
 
 namespace {
 
-// The pen of the frames; 0 is the thinnest line.
-constexpr double framePen = 2;
-constexpr double tickLength = 8;
-
-void histogram(PrintDevice& p, const Frame& f, const stats::HistogramCounts& classes) {
-  p.filledBox(f.x0, f.y0, f.x1, f.y1, color::plotGrey);
-  p.setPenWidth(framePen);
-  p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-  p.setPenWidth(0);
-  const double yStep = (f.y1 - f.y0) / 5.0;
-  const double xStep = (f.x1 - f.x0) / 10.0;
-  for (int k = 1; k <= 4; ++k) p.line(f.x0, f.y0 + yStep * k, f.x0 + tickLength, f.y0 + yStep * k, color::black);
-  for (int k = 1; k <= 9; ++k) p.line(f.x0 + xStep * k, f.y1, f.x0 + xStep * k, f.y1 - tickLength, color::black);
-  for (int j = 1; j <= stats::kHistogramClasses; ++j) {
-    const int h = stats::HistogramBarHeight(classes.counts[static_cast<std::size_t>(j - 1)], classes.yTop, f.y1 - f.y0);
-    p.filledBox(f.x0 + xStep * (j - 1), f.y1, f.x0 + xStep * j, f.y1 - h, color::white, color::black);
-  }
-  p.setPenWidth(framePen);
-  p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-  p.setPenWidth(0);
-}
-
-void countScale(PrintDevice& p, const Frame& f, double yTop) {
-  for (int k = 1; k <= 6; ++k)
-    p.number(f.x0 - 96, f.y0 + (f.y1 - f.y0) / 5.0 * (k - 1) - 18, yTop / 5 * (6 - k), "#####");
-}
-
-void scales(PrintDevice& p, const ResultsReport& r) {
-  p.setFontSize(10);
-  p.setTextColor(color::grey);
-  countScale(p, printedFrameA, r.histogramA.yTop);
-  countScale(p, printedFrameB, r.histogramB.yTop);
-  const Frame& f = printedFrameB;
-  const char* picture = "#########.##";
-  const double y = f.y1 + 16;
-  p.number(f.x0 - 164, y, r.rangeMin, picture);
-  p.number(f.x0 + (f.x1 - f.x0) / 2 - 164, y, (r.rangeMin + r.rangeMax) / 2, picture);
-  p.number(f.x1 - 164, y, r.rangeMax, picture);
-}
-
 void titleAndHeadings(PrintDevice& p) {
   p.setFontSize(10);
   p.setTextColor(color::black);
@@ -71,12 +31,8 @@ void titleAndHeadings(PrintDevice& p) {
 void framesAndCaptions(PrintDevice& p) {
   p.setFontSize(10);
   p.setTextColor(color::grey);
-  p.setPenWidth(framePen);
-  for (const auto& [f, caption] : {std::pair{printedFrameA, texts::groupA}, std::pair{printedFrameB, texts::groupB}}) {
-    p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-    p.turnedText(f.x1 + 8, f.y1 - 90, sj(caption));
-  }
-  p.setPenWidth(0);
+  twosample::PrintHistogramFrame(p, printedFrameA, texts::groupA);
+  twosample::PrintHistogramFrame(p, printedFrameB, texts::groupB);
 }
 
 void statistics(PrintDevice& p, const ResultsReport& r) {
@@ -177,9 +133,9 @@ void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
   p.setFont({face::mincho, 10});
   p.setTextColor(color::black);
   p.setPenWidth(0);
-  histogram(p, printedFrameA, r.histogramA);
-  histogram(p, printedFrameB, r.histogramB);
-  scales(p, r);
+  twosample::PrintHistogram(p, printedFrameA, r.histogramA, twosample::printedFramePen);
+  twosample::PrintHistogram(p, printedFrameB, r.histogramB, twosample::printedFramePen);
+  PrintHistogramScales(p, r);
   titleAndHeadings(p);
   framesAndCaptions(p);
   statistics(p, r);

@@ -33,6 +33,10 @@ class ChangeCount {
   int value_ = 0;
 };
 
+// The values 1 to count of a group as numbers, as the calculations read
+// them: text that does not start with a number reads as 0.
+std::vector<double> ReadValues(const std::vector<Sjis>& values, int count);
+
 struct DataSet {
   DataSet();
 

@@ -1,19 +1,21 @@
 #pragma once
 // The two-sample data workbench: the data list and everything that fills,
 // edits, stores, exports, prints and leaves it. Written once and run by
-// Indiva and Parvia, each with its own parameters and its own drawing,
-// compaction and calculation procedures.
+// Indiva and Parvia, each with its own values (WorkbenchParams) and its own
+// procedures (WorkbenchProgram).
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 
+#include "twosample/data_file.hpp"
 #include "twosample/data_set.hpp"
 #include "suite/file_names.hpp"
 #include "twosample/paste_parser.hpp"
 #include "suite/progress_display.hpp"
 #include "twosample/entry_decision.hpp"
 #include "twosample/entry_value_rules.hpp"
+#include "twosample/workbench_program.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
@@ -22,6 +24,8 @@ namespace morvane::twosample {
 // the workbench's procedures.
 using namespace morvane::suite;
 
+// The program's own values, each required: a workbench built without one
+// refuses to start.
 struct WorkbenchParams {
   std::string testTitle;                // UTF-8, e.g. "独立な２標本の差の検定"
   std::filesystem::path dataFolder;     // "Indiva_DAT"
@@ -31,24 +35,12 @@ struct WorkbenchParams {
   // heads (UTF-8).
   double dataListTitleX = 0;
   std::string dataListColumnHeads;
-  // The program's own procedures.
-  std::function<void()> SAKUZU;         // draws the empty results template
-  std::function<void()> SOROERU;        // the program's compaction before export and print
-  std::function<void()> KEISAN;         // the calculation
-  std::function<void()> drawHintPanels;  // the hint boxes of the start event
-
-  // Where Parvia's file and paste commands differ from Indiva's; the
-  // defaults are Indiva's.
-  PasteRowStep pasteRowStep;            // empty: keepNumericCells
-  std::function<void()> openFinalStep;  // after an open filled the list; empty: SAKUZU, compaction, KEISAN
+  // The squares of the open's reading and list-building phases.
   SquareGeometry openReadingSquares = openSquares;
   SquareGeometry openListSquares = openSquares;
+  // Which dots of a chosen file name make save-as refuse it.
   DotRule saveAsDotRule = DotRule::FileName;
   bool minimizeAfterExport = true;  // false: the window is shown again
-  // The program's own handlers of the value boxes and the list (EDIT5 and
-  // EDIT6 CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK), registered in
-  // place of the workbench's entry per group; none: the workbench's.
-  std::function<void()> bindEntryHandlers;
   // A clear command on a list without a value of the group: the group's
   // count becomes 0 (Indiva), or keeps what it held (Parvia).
   bool clearKeepsCountOfEmptyGroup = false;
@@ -59,18 +51,21 @@ enum class SaveResult { Saved, NothingToSave, Cancelled, Failed };
 
 class Workbench {
  public:
-  Workbench(ui::Form& form, DataSet& data, WorkbenchParams params);
+  // Throws std::invalid_argument when a value the workbench needs is empty.
+  Workbench(ui::Form& form, DataSet& data, WorkbenchParams params, WorkbenchProgram& program);
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;
 
-  // Registers the workbench's event procedures on the form.
+  // Registers the workbench's event procedures on the form, the program's
+  // entry handlers among them.
   void bind();
+  // Registers the workbench's entry of values per group: EDIT5 and EDIT6
+  // CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK.
+  void bindEntryPerGroup();
 
   // Resets the entry state: "  No." in the row box, both value boxes empty,
   // no row selected, input method off, the focus on the window.
   void FOC();
-  // Indiva's compaction with its own guard against an empty list.
-  void SOROERU();
   // Prints the data list (data_list_print.cpp).
   void BUTTON12_ON();
 
@@ -124,12 +119,18 @@ class Workbench {
   void ClearGroup(Group group);
 
   const WorkbenchParams& params() const { return params_; }
+  WorkbenchProgram& program() { return program_; }
   ui::Form& form() { return form_; }
   DataSet& data() { return data_; }
   ui::ListBox& list() { return form_.listBox("LIST1"); }
 
  private:
   void quit();
+  // The steps of the open (workbench_open.cpp).
+  std::optional<std::filesystem::path> chooseFileToOpen();
+  std::optional<DataFileContent> readFileToOpen(const std::filesystem::path& path, ProgressDisplay& progress);
+  void replaceDataSet(const std::filesystem::path& path, DataFileContent content, ProgressDisplay& progress);
+  void finishOpen();
   void pasteOneColumn(Group group);
   // The file UWAGAKI writes: the current data file.
   std::filesystem::path dataFilePath() const;
@@ -141,6 +142,7 @@ class Workbench {
   ui::Form& form_;
   DataSet& data_;
   WorkbenchParams params_;
+  WorkbenchProgram& program_;
   // The current data file as the file system names it; the data set's
   // basePath is its text, which cannot hold every character of a file name.
   std::filesystem::path dataFile_;

@@ -1,0 +1,26 @@
+#include "indiva/histograms.hpp"
+
+#include "ui/drawing_conventions.hpp"
+
+namespace morvane::indiva {
+
+namespace {
+constexpr twosample::ScaleOffsets printedScaleOffsets{-96, -18, -164, 16};
+}  // namespace
+
+void DrawHistogramLabels(ui::Canvas& c, double yTopA, double yTopB, double rangeMin, double rangeMax) {
+  c.setFont({ui::face::mincho, 12});
+  twosample::DrawCountScale(c, histogramFrameA, yTopA);
+  twosample::DrawCountScale(c, histogramFrameB, yTopB);
+  twosample::DrawValueScale(c, histogramFrameB, rangeMin, rangeMax);
+}
+
+void PrintHistogramScales(ui::PrintDevice& p, const stats::ResultsReport& r) {
+  p.setFontSize(10);
+  p.setTextColor(ui::color::grey);
+  twosample::PrintCountScale(p, printedFrameA, r.histogramA.yTop, printedScaleOffsets);
+  twosample::PrintCountScale(p, printedFrameB, r.histogramB.yTop, printedScaleOffsets);
+  twosample::PrintValueScale(p, printedFrameB, r.rangeMin, r.rangeMax, printedScaleOffsets);
+}
+
+}  // namespace morvane::indiva
