@@ -4,6 +4,7 @@
 
 #include "indiva/indiva.hpp"
 #include "indiva/texts.hpp"
+#include "twosample/caption_boxes.hpp"
 #include "ui/drawing_conventions.hpp"
 
 namespace morvane::indiva {
@@ -21,27 +22,24 @@ struct ControlFont {
 
 // The list and the boxes, in the order they are set.
 constexpr ControlFont boxFonts[] = {
-    {"LIST1", face::gothic, 16, nullptr},        {"EDIT1", face::gothic, 18, texts::rowNumberIdle},
-    {"EDIT3", face::gothic, 18, texts::headerA}, {"EDIT4", face::gothic, 18, texts::headerB},
-    {"EDIT5", face::gothic, 20, nullptr},        {"EDIT6", face::gothic, 20, nullptr},
-    {"EDIT2", face::gothic, 20, texts::rowNumberIdle}, {"EDIT10", face::gothic, 20, nullptr},
+    {"LIST1", face::gothic, 16, nullptr},
+    {"EDIT1", face::gothic, 18, texts::rowNumberIdle},
+    {"EDIT3", face::gothic, 18, texts::headerA},
+    {"EDIT4", face::gothic, 18, texts::headerB},
+    {"EDIT5", face::gothic, 20, nullptr},
+    {"EDIT6", face::gothic, 20, nullptr},
+    {"EDIT2", face::gothic, 20, texts::rowNumberIdle},
+    {"EDIT10", face::gothic, 20, nullptr},
 };
 
 constexpr ControlFont buttonFonts[] = {
-    {"BUTTON3", face::mincho, 18, "計   算"},
-    {"BUTTON1", face::mincho, 16, "データ入力・新規"},
-    {"BUTTON2", face::mincho, 12, "選択解除"},
-    {"BUTTON9", face::mincho, 14, "Clear (A)"},
-    {"BUTTON10", face::mincho, 14, "Clear (B)"},
-    {"BUTTON11", face::mincho, 18, "EXPORT TO Excel"},
-    {"BUTTON12", face::mincho, 18, "データの印刷"},
-    {"BUTTON13", face::mincho, 18, "計算結果の印刷"},
-    {"BUTTON14", face::mincho, 18, "終 了"},
-    {"BUTTON6", face::mincho, 16, "data of two dimension"},
-    {"BUTTON4", face::mincho, 16, "A group"},
-    {"BUTTON5", face::mincho, 16, "B group"},
-    {"BUTTON7", face::mincho, 16, "OPEN"},
-    {"BUTTON8", face::mincho, 16, "SAVE"},
+    {"BUTTON3", face::mincho, 18, "計   算"},       {"BUTTON1", face::mincho, 16, "データ入力・新規"},
+    {"BUTTON2", face::mincho, 12, "選択解除"},      {"BUTTON9", face::mincho, 14, "Clear (A)"},
+    {"BUTTON10", face::mincho, 14, "Clear (B)"},    {"BUTTON11", face::mincho, 18, "EXPORT TO Excel"},
+    {"BUTTON12", face::mincho, 18, "データの印刷"}, {"BUTTON13", face::mincho, 18, "計算結果の印刷"},
+    {"BUTTON14", face::mincho, 18, "終 了"},        {"BUTTON6", face::mincho, 16, "data of two dimension"},
+    {"BUTTON4", face::mincho, 16, "A group"},       {"BUTTON5", face::mincho, 16, "B group"},
+    {"BUTTON7", face::mincho, 16, "OPEN"},          {"BUTTON8", face::mincho, 16, "SAVE"},
 };
 
 void setBoxFont(Form& form, const ControlFont& f) {
@@ -82,17 +80,9 @@ void Indiva::drawHintPanels() {
 }
 
 void Indiva::drawCaptionBoxes() {
-  Canvas& c = canvas();
-  frame3D(c, 312, 72, 440, 97);
-  c.setFont({face::mincho, 18});
-  shadowText(c, 345, 77, text::toSjis(texts::titleCaption));
+  twosample::DrawCaptionBoxes(canvas());
   form_.control("EDIT8").setFont({face::gothic, 20});
   form_.control("EDIT9").setFont({face::gothic, 20});
-  frame3D(c, 312, 103, 440, 127);
-  c.setFont({face::mincho, 16});
-  shadowText(c, 322, 108, text::toSjis(texts::descriptionCaptionA));
-  frame3D(c, 312, 133, 440, 157);
-  shadowText(c, 322, 138, text::toSjis(texts::descriptionCaptionB));
 }
 
 void Indiva::MAINFORM_START() {

@@ -3,6 +3,7 @@
 #include "indiva/printed_advice.hpp"
 #include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
+#include "twosample/printed_footer.hpp"
 #include "ui/text/number_format.hpp"
 
 namespace morvane::indiva {
@@ -113,19 +114,6 @@ void testSection(PrintDevice& p, const char* heading, double y, const Sjis& part
   p.text(520, y + 145, pValue);
 }
 
-void footer(PrintDevice& p, const ResultsPage& page) {
-  p.setTextColor(color::black);
-  p.setFontSize(12);
-  p.text(90, 2523, sj(texts::printedTitleCaption) + text::trim(page.title));
-  p.text(90, 2573, sj(texts::printedGroupACaption) + text::trim(page.descriptionA));
-  p.text(90, 2623, sj(texts::printedGroupBCaption) + text::trim(page.descriptionB));
-  const Sjis baseName = text::trim(page.baseName);
-  if (!baseName.empty()) {
-    p.setFontSize(10);
-    p.text(90, 2693, sj(texts::printedFileNameOpen) + baseName + sj(texts::printedFileNameClose));
-  }
-}
-
 }  // namespace
 
 void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
@@ -165,7 +153,7 @@ void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
               r.nOther > 20 ? pLine(page.pTextWilcoxon) : sj(texts::printedRankSumPTooFew), color::black);
   sectionAdvice(p, r, AdviceSection::RankSum, 3);
 
-  footer(p, page);
+  twosample::PrintResultsFooter(p, page.title, page.descriptionA, page.descriptionB, page.baseName);
 }
 
 }  // namespace morvane::indiva

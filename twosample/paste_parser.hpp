@@ -66,8 +66,8 @@ bool isNumericCell(const Sjis& cell);
 struct PastedRow {
   Sjis a, b;  // trimmed; one of them may be empty
 };
-// Indiva's rule: a cell that is not a number is emptied, and a row whose two
-// cells are then empty is dropped.
+// The row step that keeps numeric cells: a cell that is not a number is
+// emptied, and a row whose two cells are then empty is dropped.
 std::optional<PastedRow> keepNumericCells(const Sjis& cellA, const Sjis& cellB);
 
 }  // namespace morvane::twosample

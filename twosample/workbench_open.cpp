@@ -1,5 +1,6 @@
 // Opening a data file: the file is read and checked whole before anything
-// of the data set changes, then it replaces the data set and is calculated.
+// of the data set changes, then it replaces the data set and the program
+// takes it from there.
 
 #include "suite/last_folder_file.hpp"
 #include "suite/status_panels.hpp"
