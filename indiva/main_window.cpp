@@ -22,24 +22,27 @@ struct ControlFont {
 
 // The list and the boxes, in the order they are set.
 constexpr ControlFont boxFonts[] = {
-    {"LIST1", face::gothic, 16, nullptr},
-    {"EDIT1", face::gothic, 18, texts::rowNumberIdle},
-    {"EDIT3", face::gothic, 18, texts::headerA},
-    {"EDIT4", face::gothic, 18, texts::headerB},
-    {"EDIT5", face::gothic, 20, nullptr},
-    {"EDIT6", face::gothic, 20, nullptr},
-    {"EDIT2", face::gothic, 20, texts::rowNumberIdle},
-    {"EDIT10", face::gothic, 20, nullptr},
+    {"LIST1", face::gothic, 16, nullptr},        {"EDIT1", face::gothic, 18, texts::rowNumberIdle},
+    {"EDIT3", face::gothic, 18, texts::headerA}, {"EDIT4", face::gothic, 18, texts::headerB},
+    {"EDIT5", face::gothic, 20, nullptr},        {"EDIT6", face::gothic, 20, nullptr},
+    {"EDIT2", face::gothic, 20, texts::rowNumberIdle}, {"EDIT10", face::gothic, 20, nullptr},
 };
 
 constexpr ControlFont buttonFonts[] = {
-    {"BUTTON3", face::mincho, 18, "計   算"},       {"BUTTON1", face::mincho, 16, "データ入力・新規"},
-    {"BUTTON2", face::mincho, 12, "選択解除"},      {"BUTTON9", face::mincho, 14, "Clear (A)"},
-    {"BUTTON10", face::mincho, 14, "Clear (B)"},    {"BUTTON11", face::mincho, 18, "EXPORT TO Excel"},
-    {"BUTTON12", face::mincho, 18, "データの印刷"}, {"BUTTON13", face::mincho, 18, "計算結果の印刷"},
-    {"BUTTON14", face::mincho, 18, "終 了"},        {"BUTTON6", face::mincho, 16, "data of two dimension"},
-    {"BUTTON4", face::mincho, 16, "A group"},       {"BUTTON5", face::mincho, 16, "B group"},
-    {"BUTTON7", face::mincho, 16, "OPEN"},          {"BUTTON8", face::mincho, 16, "SAVE"},
+    {"BUTTON3", face::mincho, 18, "計   算"},
+    {"BUTTON1", face::mincho, 16, "データ入力・新規"},
+    {"BUTTON2", face::mincho, 12, "選択解除"},
+    {"BUTTON9", face::mincho, 14, "Clear (A)"},
+    {"BUTTON10", face::mincho, 14, "Clear (B)"},
+    {"BUTTON11", face::mincho, 18, "EXPORT TO Excel"},
+    {"BUTTON12", face::mincho, 18, "データの印刷"},
+    {"BUTTON13", face::mincho, 18, "計算結果の印刷"},
+    {"BUTTON14", face::mincho, 18, "終 了"},
+    {"BUTTON6", face::mincho, 16, "data of two dimension"},
+    {"BUTTON4", face::mincho, 16, "A group"},
+    {"BUTTON5", face::mincho, 16, "B group"},
+    {"BUTTON7", face::mincho, 16, "OPEN"},
+    {"BUTTON8", face::mincho, 16, "SAVE"},
 };
 
 void setBoxFont(Form& form, const ControlFont& f) {
