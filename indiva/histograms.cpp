@@ -10,17 +10,14 @@ constexpr twosample::ScaleOffsets printedScaleOffsets{-96, -18, -164, 16};
 
 void DrawHistogramLabels(ui::Canvas& c, double yTopA, double yTopB, double rangeMin, double rangeMax) {
   c.setFont({ui::face::mincho, 12});
-  twosample::DrawCountScale(c, histogramFrameA, yTopA);
-  twosample::DrawCountScale(c, histogramFrameB, yTopB);
-  twosample::DrawValueScale(c, histogramFrameB, rangeMin, rangeMax);
+  twosample::DrawGroupScales(c, histogramFrameA, yTopA, histogramFrameB, yTopB, rangeMin, rangeMax);
 }
 
 void PrintHistogramScales(ui::PrintDevice& p, const stats::ResultsReport& r) {
   p.setFontSize(10);
   p.setTextColor(ui::color::grey);
-  twosample::PrintCountScale(p, printedFrameA, r.histogramA.yTop, printedScaleOffsets);
-  twosample::PrintCountScale(p, printedFrameB, r.histogramB.yTop, printedScaleOffsets);
-  twosample::PrintValueScale(p, printedFrameB, r.rangeMin, r.rangeMax, printedScaleOffsets);
+  twosample::PrintGroupScales(p, printedFrameA, r.histogramA.yTop, printedFrameB, r.histogramB.yTop, r.rangeMin,
+                              r.rangeMax, printedScaleOffsets);
 }
 
 }  // namespace morvane::indiva

@@ -65,4 +65,11 @@ void DrawValueScale(Canvas& c, const HistogramFrame& f, double rangeMin, double 
   shadowText(c, f.x1 + at.valueX, y, text::formatPicture(rangeMax, picture));
 }
 
+void DrawGroupScales(Canvas& c, const HistogramFrame& upper, double yTopUpper, const HistogramFrame& lower,
+                     double yTopLower, double rangeMin, double rangeMax) {
+  DrawCountScale(c, upper, yTopUpper);
+  DrawCountScale(c, lower, yTopLower);
+  DrawValueScale(c, lower, rangeMin, rangeMax);
+}
+
 }  // namespace morvane::twosample

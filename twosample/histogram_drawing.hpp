@@ -31,4 +31,10 @@ void DrawCountScale(ui::Canvas& canvas, const HistogramFrame& frame, double yTop
 void DrawValueScale(ui::Canvas& canvas, const HistogramFrame& frame, double rangeMin, double rangeMax,
                     const ScaleOffsets& at = windowScaleOffsets);
 
+// Two groups' histograms over their common range, one frame above the
+// other: the count scale of each, then the value scale once, under the
+// lower frame.
+void DrawGroupScales(ui::Canvas& canvas, const HistogramFrame& upper, double yTopUpper, const HistogramFrame& lower,
+                     double yTopLower, double rangeMin, double rangeMax);
+
 }  // namespace morvane::twosample

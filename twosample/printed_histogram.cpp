@@ -50,4 +50,11 @@ void PrintValueScale(PrintDevice& p, const HistogramFrame& f, double rangeMin, d
   p.number(f.x1 + at.valueX, y, rangeMax, picture);
 }
 
+void PrintGroupScales(PrintDevice& p, const HistogramFrame& upper, double yTopUpper, const HistogramFrame& lower,
+                      double yTopLower, double rangeMin, double rangeMax, const ScaleOffsets& at) {
+  PrintCountScale(p, upper, yTopUpper, at);
+  PrintCountScale(p, lower, yTopLower, at);
+  PrintValueScale(p, lower, rangeMin, rangeMax, at);
+}
+
 }  // namespace morvane::twosample

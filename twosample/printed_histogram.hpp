@@ -28,4 +28,9 @@ void PrintCountScale(ui::PrintDevice& printer, const HistogramFrame& frame, doub
 void PrintValueScale(ui::PrintDevice& printer, const HistogramFrame& frame, double rangeMin, double rangeMax,
                      const ScaleOffsets& at);
 
+// Two groups' histograms over their common range, as on the window.
+void PrintGroupScales(ui::PrintDevice& printer, const HistogramFrame& upper, double yTopUpper,
+                      const HistogramFrame& lower, double yTopLower, double rangeMin, double rangeMax,
+                      const ScaleOffsets& at);
+
 }  // namespace morvane::twosample
