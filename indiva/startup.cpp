@@ -13,7 +13,7 @@
 namespace morvane::indiva {
 
 namespace {
-twosample::WorkbenchParams workbenchParams(Indiva& program) {
+twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
   params.dataFolder = "Indiva_DAT";
@@ -21,15 +21,11 @@ twosample::WorkbenchParams workbenchParams(Indiva& program) {
   params.exportPrefix = "Indiva_";
   params.dataListTitleX = 1650;
   params.dataListColumnHeads = texts::dataListColumnHeads;
-  params.SAKUZU = [&program] { program.SAKUZU(); };
-  params.SOROERU = [&program] { program.workbench().SOROERU(); };
-  params.KEISAN = [&program] { program.KEISAN(); };
-  params.drawHintPanels = [&program] { program.drawHintPanels(); };
   return params;
 }
 }  // namespace
 
-Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workbenchParams(*this)) { bindEvents(); }
+Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workbenchParams(), *this) { bindEvents(); }
 
 Indiva::~Indiva() = default;
 

@@ -98,7 +98,7 @@ void Workbench::BUTTON12_ON() {
   ui::FileCommandScope fileCommand;
   FOC();
   form_.setInputMethod(false);
-  params_.SOROERU();
+  program_.SOROERU();
   if (data_.calcAborted == 1) return;
 
   DataListHeader header;

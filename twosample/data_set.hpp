@@ -17,6 +17,10 @@ using text::Sjis;
 // Most values a group may hold.
 inline constexpr int maxValues = 40000;
 
+// The values 1 to count of a group as numbers, as the calculations read
+// them: text that does not start with a number reads as 0.
+std::vector<double> ReadValues(const std::vector<Sjis>& values, int count);
+
 // The data set with the data file it belongs to (baseName, basePath,
 // modifiedCount).
 struct DataSet : suite::FileState {

@@ -28,11 +28,7 @@ void Workbench::BUTTON11_ON() {
   const ui::FileCommandScope fileCommand;
   form_.setInputMethod(false);
   FOC();
-  if (params_.SOROERU) {
-    params_.SOROERU();
-  } else {
-    SOROERU();
-  }
+  program_.SOROERU();
   if (data_.calcAborted != 0) return;
   const int rows = std::max(data_.countA, data_.countB);
   if (rows == 0) {

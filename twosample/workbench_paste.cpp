@@ -131,7 +131,7 @@ class PasteRun {
     ui::pause(200);
     normalPointer();
     form.textBox("EDIT2").setText(texts::rowNumberIdle);
-    if (workbench_.params().SAKUZU) workbench_.params().SAKUZU();
+    workbench_.program().SAKUZU();
     ShowCompleteText(canvas_);
   }
 
@@ -190,11 +190,10 @@ void Workbench::BUTTON6_ON() {
   const auto cells = run.cells(PasteShape::TwoColumns);
   if (!cells) return;
 
-  const PasteRowStep& step = params_.pasteRowStep ? params_.pasteRowStep : PasteRowStep(keepNumericCells);
   std::vector<PastedRow> kept;
   kept.reserve(cells->cellsA.size());
   for (std::size_t i = 0; i < cells->cellsA.size(); ++i) {
-    if (auto row = step(cells->cellsA[i], cells->cellsB[i])) {
+    if (auto row = program_.pasteRowStep(cells->cellsA[i], cells->cellsB[i])) {
       kept.push_back(std::move(*row));
       if (!run.keepAlive()) return;
     }

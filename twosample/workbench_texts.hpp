@@ -18,6 +18,18 @@ inline constexpr const char* printFileNameCaption = "FILE NAME   ： ";
 inline constexpr const char* printDateTimeCaption = "DATE & TIME ： ";
 inline constexpr const char* notCalculated = "差の検定・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n";
 
+// Caption boxes left of the title and description boxes.
+inline constexpr const char* titleCaption = "表   題";
+inline constexpr const char* descriptionCaptionA = "A group の説明";
+inline constexpr const char* descriptionCaptionB = "B group の説明";
+
+// The footer of a printed results page.
+inline constexpr const char* printedTitleCaption = "表   題 ： ";
+inline constexpr const char* printedGroupACaption = "A group ： ";
+inline constexpr const char* printedGroupBCaption = "B group ： ";
+inline constexpr const char* printedFileNameOpen = "[ File Name : ";
+inline constexpr const char* printedFileNameClose = ".csv ]";
+
 // Column headers of the list when a group has no description.
 inline constexpr const char* headerA = "  A group";
 inline constexpr const char* headerB = "  B group";
