@@ -123,7 +123,7 @@ void Quadrix::BUTTON1_ON() {
   form_.textBox("EDIT8").setText(suite::displayPath(*path));
   KEISAN_KESU();
 
-  suite::FinalIndicator(c);
+  // The calculation that follows shows its own progress from the start.
   pause(200);
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0) {
