@@ -52,6 +52,10 @@ class Form::Window : public QWidget {
     QPainter painter(this);
     for (const QRect& r : event->region()) painter.drawImage(r, form_.canvas_.image(), r);
   }
+  // The window's own surface shows no focus, so taking or losing the focus
+  // repaints nothing (Qt would repaint the whole window and its controls).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
   void mouseReleaseEvent(QMouseEvent*) override { form_.fire(form_.name_ + "_CLICK"); }
   void mouseMoveEvent(QMouseEvent*) override { form_.fire(form_.name_ + "_MOUSEMOVE"); }
   void closeEvent(QCloseEvent* event) override {
