@@ -112,3 +112,29 @@ TEST_F(Entry, ANewTableIsAskedForWheneverAFieldHoldsTextAndYesClearsEverything) 
   EXPECT_TRUE(quadrix->state().file.baseName.empty());
   EXPECT_EQ(quadrix->state().file.modifiedCount.value(), 0);
 }
+
+TEST_F(Entry, FocusSetsTheInputMethodAndLeavesOnlyTheFocusedBoxSelected) {
+  start();
+  setCounts({"11", "22", "33", "44"});
+  box("EDIT32").setText("remark"_sj);
+  box("EDIT11").setFocus();
+  EXPECT_FALSE(form().inputMethod());
+  EXPECT_TRUE(box("EDIT11").hasSelection());
+  box("EDIT12").setFocus();
+  EXPECT_TRUE(box("EDIT12").hasSelection());
+  EXPECT_FALSE(box("EDIT11").hasSelection());
+  box("EDIT32").setFocus();
+  EXPECT_TRUE(form().inputMethod());
+  EXPECT_TRUE(box("EDIT32").hasSelection());
+  EXPECT_FALSE(box("EDIT12").hasSelection());
+  box("EDIT2").setFocus();
+  EXPECT_TRUE(form().inputMethod());
+  EXPECT_FALSE(box("EDIT32").hasSelection());
+
+  box("EDIT13").setFocus();
+  form().userClick();  // the window's background
+  EXPECT_FALSE(box("EDIT13").hasSelection());
+  press("BUTTON3");  // every button resets the entry state first
+  EXPECT_FALSE(form().inputMethod());
+  for (const char* b : {"EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"}) EXPECT_FALSE(box(b).hasFocus()) << b;
+}
