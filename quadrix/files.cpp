@@ -29,6 +29,18 @@ constexpr std::size_t readLimit = 64 * 1024;
 
 void tell(const char* caption, const char* message) { messageBox(text::toSjis(message), text::toSjis(caption)); }
 
+// The square after record n of a file of `length` bytes: a sixteenth of
+// the row for every 5 % of 400 n / length, so that a ten-line table file
+// fills most of the sixteen.
+int readingSquare(std::size_t n, std::size_t length) {
+  const double percent = 400.0 * static_cast<double>(n) / static_cast<double>(length);
+  int square = 0;
+  for (int k = 0; k <= 15; ++k) {
+    if (5.0 * k < percent) square = k + 1;
+  }
+  return square;
+}
+
 const char* refusalText(TableFileStatus status) {
   switch (status) {
     case TableFileStatus::CountTooLong:
@@ -93,8 +105,11 @@ void Quadrix::BUTTON1_ON() {
   BusyScope busy;
   Runtime::instance().setBusyPointer(true);
   TableFileRead read;
+  std::size_t length = 0;
   try {
-    read = readTableDataFile(readFileBytes(*path, readLimit));
+    const std::string bytes = readFileBytes(*path, readLimit);
+    length = bytes.size();
+    read = readTableDataFile(bytes);
   } catch (const RunError&) {
     read.status = TableFileStatus::CannotUse;
   }
@@ -110,7 +125,7 @@ void Quadrix::BUTTON1_ON() {
   suite::ClearIndicatorPanel(c);
   for (std::size_t n = 1; n <= tableFieldCount; ++n) {
     yield();
-    suite::DrawIndicatorSquare(c, std::min<int>(static_cast<int>(n) * 16 / static_cast<int>(tableFieldCount), 16));
+    suite::DrawIndicatorSquare(c, readingSquare(n, length));
     if (zKeyCancel()) {
       Runtime::instance().setBusyPointer(false);
       tell(texts::openCancelCaption, texts::openCancelled);
