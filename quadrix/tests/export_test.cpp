@@ -57,3 +57,19 @@ TEST_F(Export, ATableWithoutCountsOrWithAMissingOneIsRefused) {
   EXPECT_EQ(captions(), (std::vector<std::string>{"NO DATA", "BAD DATA", "bad data"}));
   EXPECT_TRUE(fs::is_empty("EXPORT_F"));
 }
+
+TEST_F(Export, ATableWithoutAFileIsNamedByTheTimeOfTheExport) {
+  start();
+  setCounts({"1", "2", "3", "4"});
+  press("BUTTON4");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("EXPORT_F")) names.push_back(entry.path().filename().string());
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].size(), std::string("Quadrix_YYYYMMDDhhmmss.CSV").size()) << names[0];
+  EXPECT_EQ(names[0].rfind("Quadrix_20", 0), 0u) << names[0];
+  // Empty names take their defaults; an empty title leaves its cell empty.
+  const std::string bytes = bytesOf("EXPORT_F/" + names[0]);
+  EXPECT_NE(bytes.find(text::toSjis(",因子 α,因子 β,")), std::string::npos);
+  EXPECT_NE(bytes.find(text::toSjis(",A group,1,2,")), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n" + F + ",\r\n"), std::string::npos);
+}
