@@ -13,6 +13,7 @@
 #include "suite/calculation_cancel.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
+#include "suite/texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
 #include "ui/text/number_format.hpp"
@@ -76,7 +77,7 @@ void Quadrix::KEISAN() {
   }
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a + t.b + t.c + t.d == 0) {
-    messageBox(text::toSjis(texts::noData), text::toSjis(texts::noDataCaption));
+    messageBox(text::toSjis(suite::texts::noData), text::toSjis(suite::texts::noDataCaption));
     ResetTestResult();
     refuse();
     return;

@@ -1,6 +1,7 @@
 #include "quadrix/layout.hpp"
 
 #include "quadrix/texts.hpp"
+#include "suite/texts.hpp"
 
 namespace morvane::quadrix {
 
@@ -99,7 +100,7 @@ const ControlFace controlFaces[] = {
     {"EDIT31", 28, nullptr},
     {"BUTTON3", 18, texts::calculateCaption},
     {"EDIT32", 14, nullptr},
-    {"BUTTON4", 18, texts::exportCaption},
+    {"BUTTON4", 18, suite::texts::exportCaption},
     {"BUTTON5", 18, texts::printCaption},
     {"BUTTON8", 18, texts::quitCaption},
     {"BUTTON1", 16, texts::openCaption},

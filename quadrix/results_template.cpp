@@ -4,6 +4,7 @@
 #include "quadrix/layout.hpp"
 #include "quadrix/quadrix.hpp"
 #include "quadrix/texts.hpp"
+#include "suite/status_panels.hpp"
 #include "ui/drawing_conventions.hpp"
 
 namespace morvane::quadrix {
@@ -60,14 +61,7 @@ void Quadrix::SAKUZU() {
   shadowText(c, 310, 256, text::toSjis(texts::tableHeading));
 
   resultPanel(c);
-  wipe(c, 300, 41, 650, 61);
-  frame3D(c, 300, 41, 650, 61);
-  c.setFont({face::mincho, 16, false, true});
-  shadowText(c, 407, 43, text::toSjis(texts::indicatorAtRest));
-  c.setItalic(false);
-  c.setTextColor(color::black);
-  wipe(c, 653, 41, 995, 61);
-  frame3D(c, 653, 41, 995, 61);
+  suite::ResetStatusPanels(c);
 
   instructionBox(c);
   frame3D(c, 257, 439, 965, 469);

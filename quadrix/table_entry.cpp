@@ -119,7 +119,7 @@ void Quadrix::BUTTON7_ON() {
        {"EDIT1", "EDIT2", "EDIT3", "EDIT4", "EDIT5", "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"}) {
     if (!text::trim(form_.textBox(box).text()).empty()) anyText = true;
   }
-  const Sjis caption = text::toSjis(texts::newTableCaptionMsg);
+  const Sjis caption = text::toSjis(texts::newTableCaption);
   // Nothing typed to lose: the entry starts in the first count. Any field
   // with text is asked about, so that no table (not even one whose counts
   // add up to 0 or less) is cleared unasked.

@@ -26,7 +26,6 @@ inline constexpr const char* totalsRowHeading = "      計";
 inline constexpr const char* newTableCaption = "データ入力・新規";
 inline constexpr const char* pasteCaption = "データの貼り付け(Paste)";
 inline constexpr const char* calculateCaption = "計   算";
-inline constexpr const char* exportCaption = "EXPORT TO Excel";
 inline constexpr const char* printCaption = "計算結果の印刷";
 inline constexpr const char* quitCaption = "終 了";
 inline constexpr const char* openCaption = "OPEN";
@@ -36,7 +35,6 @@ inline constexpr const char* saveCaption = "SAVE";
 inline constexpr const char* fileLabel = "File";
 inline constexpr const char* fileColon = "：";
 inline constexpr const char* tableHeading = "****** 2 × 2  Contingency Table ******";
-inline constexpr const char* indicatorAtRest = "*** indicator ***";
 inline constexpr const char* instructions[] = {"現在、検定を実施中の場合、新たに検定データを",
                                                "入力する時は、上記のボタンによって初期化する",
                                                "ことができます。但し、現在のデータは失われま",
@@ -77,24 +75,14 @@ inline constexpr const char* notSignificantLines[] = {
 inline constexpr const char* badDataCaption = "bad data";
 inline constexpr const char* notPositiveInteger = "入力できるデータは正の整数のみです。   　    ";
 inline constexpr const char* outOfRange = "本プログラムで扱える範囲を超えています。         ";
-inline constexpr const char* newTableCaptionMsg = "データ入力・新規";
 inline constexpr const char* newTableStart = " \r\nデータ入力を行います。  \r\n ";
 inline constexpr const char* newTableQuestion =
     "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n"
     "( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
-inline constexpr const char* noDataCaption = "NO DATA";
-inline constexpr const char* noData = "データがありません。        ";
 inline constexpr const char* missingCellCaption = "BAD DATA";
 inline constexpr const char* missingCell = "データが欠損しています。        ";
 inline constexpr const char* cancelCaption = "キャンセル";
 inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
-
-// The unsaved-changes question.
-inline constexpr const char* saveQuestionCaption = "ファイルに保存";
-inline constexpr const char* saveQuestionWithFile =
-    "データに変更があります。    "
-    "\r\n上書き保存する場合は「はい」を、\r\n名前を付けて保存する場合は「いいえ」をどうぞ。";
-inline constexpr const char* saveQuestionWithoutFile = "データに変更があります。    \r\nファイルに保存しますか？";
 
 // The printed page.
 inline constexpr const char* documentName = "PRINTER";
