@@ -169,3 +169,30 @@ TEST_F(Files, CancelInTheUnsavedChangesQuestionStopsTheOpenAndTheQuit) {
   EXPECT_EQ(box("EDIT11").text(), "9");
   EXPECT_EQ(program.state().file.modifiedCount.value(), 1);
 }
+
+TEST_F(Files, AnOpenCancelledByZChangesNothingAndATableOfZerosIsShownWithoutACalculation) {
+  Quadrix& program = start();
+  typeCounts({"6", "7", "8", "9"});
+  program.state().file.modifiedCount.reset();
+  write("Quadrix_DAT/ex.CSV", example);
+  const auto before = boxTexts();
+  fakes.keys.zDown = true;
+  open("Quadrix_DAT/ex.CSV");
+  fakes.keys.zDown = false;
+  EXPECT_EQ(captions(), std::vector<std::string>{"cansel"});
+  EXPECT_EQ(boxTexts(), before);
+  EXPECT_TRUE(program.state().file.baseName.empty());
+  EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+
+  std::string zeros = example;
+  for (char digit : {'1', '2', '3', '4'}) zeros[zeros.find(std::string(1, digit) + ", ")] = '0';
+  write("Quadrix_DAT/zeros.CSV", zeros);
+  fakes.messages.shown.clear();
+  program.state().lastCalculation = CalculationEnd::None;
+  open("Quadrix_DAT/zeros.CSV");
+  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_EQ(box("EDIT11").text(), "0");
+  EXPECT_EQ(program.state().file.baseName, "zeros");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::None);
+}
