@@ -24,8 +24,9 @@ namespace {
 
 const suite::SaveRules saveRules{"Quadrix_DAT", "SYS_F/Q_BAS", suite::DotRule::FileName};
 
-// A file larger than this is no table file; its start is enough to tell.
-constexpr std::size_t readLimit = 64 * 1024;
+// Ten fields of at most 32,767 bytes each with their commas and line ends
+// fit; of a larger file the start is enough to tell that it is no table.
+constexpr std::size_t readLimit = 10 * (32767 + 4) + 4096;
 
 void tell(const char* caption, const char* message) { messageBox(text::toSjis(message), text::toSjis(caption)); }
 
