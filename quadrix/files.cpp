@@ -9,6 +9,7 @@
 #include "suite/file_names.hpp"
 #include "suite/status_panels.hpp"
 #include "suite/texts.hpp"
+#include "ui/drawing_conventions.hpp"
 #include "ui/file_bytes.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/run_error.hpp"
@@ -40,6 +41,20 @@ int readingSquare(std::size_t n, std::size_t length) {
     if (5.0 * k < percent) square = k + 1;
   }
   return square;
+}
+
+// The end of a successful read: in a narrower indicator box the squares
+// run up to the twentieth over 200 steps, then the whole row of 24 is drawn
+// again square by square.
+void completionAnimation(Canvas& c, std::size_t records) {
+  filledFrame3D(c, 653, 41, 921, 61);
+  for (std::size_t j = 1; j <= 200; ++j) {
+    yield();
+    suite::DrawIndicatorSquare(c, static_cast<int>(std::min<std::size_t>((10 * j + records - 1) / records, 20)));
+  }
+  filledFrame3D(c, 653, 41, 921, 61);
+  suite::FinalIndicator(c);
+  pause(200);
 }
 
 const char* refusalText(TableFileStatus status) {
@@ -139,8 +154,7 @@ void Quadrix::BUTTON1_ON() {
   form_.textBox("EDIT8").setText(suite::displayPath(*path));
   KEISAN_KESU();
 
-  // The calculation that follows shows its own progress from the start.
-  pause(200);
+  completionAnimation(c, tableFieldCount);
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0) {
     Runtime::instance().setBusyPointer(false);
