@@ -21,7 +21,7 @@ void line(Sjis& out, std::initializer_list<Sjis> cells) {
   out += "\r\n";
 }
 
-Sjis cell(const Sjis& t) { return suite::spreadsheetCell(t); }
+Sjis cell(const Sjis& t) { return suite::spreadsheetSafe(t); }
 
 Sjis nameCell(const Sjis& name, const char* defaultName) {
   return cell(name.empty() ? text::toSjis(defaultName) : name);

@@ -22,17 +22,17 @@ bool isPlainNumber(const text::Sjis& t) {
   return digits;
 }
 
-text::Sjis spreadsheetCell(const text::Sjis& t) {
+text::Sjis spreadsheetSafe(const text::Sjis& t) {
   if (t.empty() || isPlainNumber(t)) return t;
   constexpr std::string_view formulaStarts = "=+-@\t\r\n";
   text::Sjis cell = formulaStarts.find(t.front()) != std::string_view::npos ? "'" : "";
   cell.reserve(t.size() + 2);
-  // The bytes 0x2C, 0x09, 0x0A and 0x0D are never the second byte of a
+  // The bytes 0x2C, 0x0A and 0x0D are never the second byte of a
   // double-byte character, so they can be replaced one by one.
   for (const char c : t) {
     if (c == ',') {
       cell += "\x81\x43";
-    } else if (c == '\r' || c == '\n' || c == '\t') {
+    } else if (c == '\r' || c == '\n') {
       cell += ' ';
     } else {
       cell += c;
