@@ -36,10 +36,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "stats/constants.hpp"
+#include "stats/descriptive_statistics.hpp"
 #include "stats/incomplete_beta.hpp"
 #include "stats/mid_ranks.hpp"
 #include "stats/normal_cdf.hpp"
@@ -53,30 +53,6 @@ namespace morvane::stats {
 namespace {
 
 constexpr std::size_t kMinimumCount = 4;
-
-struct GroupStatistics {
-  double n = 0.0, mean = 0.0, var = 0.0, sd = 0.0, se = 0.0;
-};
-
-GroupStatistics Describe(std::span<const double> values) {
-  GroupStatistics g;
-  g.n = static_cast<double>(values.size());
-  double sum = 0.0;
-  for (const double x : values) sum = sum + x;
-  if (g.n > 0.0) g.mean = sum / g.n;
-  if (g.n > 1.0) {
-    double squares = 0.0;
-    for (const double x : values) squares = squares + (x - g.mean) * (x - g.mean);
-    g.var = squares / (g.n - 1.0);
-  }
-  if (g.var > 0.0) g.sd = std::sqrt(g.var);
-  if (g.n > 0.0) g.se = g.sd / std::sqrt(g.n);
-  return g;
-}
-
-bool AllEqual(std::span<const double> values) {
-  return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
-}
 
 // Label of a statistic against critical values taken from `critical` at the
 // three one-sided levels, highest level first; equality passes.
@@ -106,8 +82,8 @@ ResultsReport ComputeResults(std::span<const double> a, std::span<const double> 
     return r;
   }
 
-  const GroupStatistics ga = Describe(a);
-  const GroupStatistics gb = Describe(b);
+  const SampleStatistics ga = Describe(a);
+  const SampleStatistics gb = Describe(b);
   r.meanA = ga.mean, r.varA = ga.var, r.sdA = ga.sd, r.seA = ga.se;
   r.meanB = gb.mean, r.varB = gb.var, r.sdB = gb.sd, r.seB = gb.se;
   // A variance of exactly 0 with unequal values needs deviations whose

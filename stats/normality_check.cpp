@@ -18,12 +18,16 @@
 // pass it.
 //
 // Outside the domain: n < 4 divides by zero (n - 3).  A sample whose values
-// are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.
+// are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.  Its
+// mean is taken as its common value (SampleMean), as the plain sum over n can
+// miss it by a rounding and leave deviations of about 1e-17 whose powers make
+// g1 = +-1 and b2 = 1 out of nothing.
 #include "stats/normality_check.hpp"
 
 #include <cmath>
 
 #include "stats/constants.hpp"
+#include "stats/descriptive_statistics.hpp"
 
 namespace morvane::stats {
 
@@ -31,9 +35,7 @@ NormalityResult NormalityCheck(std::span<const double> values) {
   NormalityResult r;
   const double n = static_cast<double>(values.size());
   r.n = n;
-  double sum = 0.0;
-  for (const double x : values) sum = sum + x;
-  r.mean = sum / n;
+  r.mean = SampleMean(values);
   for (const double x : values) {
     const double d = x - r.mean;
     r.s2 = r.s2 + d * d;
@@ -65,6 +67,8 @@ int NormalityClass(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel 
   constexpr int kClassOfRule[] = {0, 1, 2, 2, 2, 3};
   return kClassOfRule[NormalityAdviceRule(skewA, kurtA, skewB, kurtB)];
 }
+
+int NormalityClass(TestLabel skew, TestLabel kurt) { return NormalityClass(skew, kurt, skew, kurt); }
 
 int VarianceVerdict(TestLabel labelF) {
   const bool unequal = labelF == TestLabel::P05 || labelF == TestLabel::P01 || labelF == TestLabel::P001;

@@ -26,11 +26,11 @@ TEST(ComputeResults, RefusesGroupsOfFewerThanFourValues) {
 }
 
 TEST(ComputeResults, RefusesAGroupWhoseValuesAreAllEqual) {
-  // Six values of 0.1 have a computed variance of about 2e-34, not 0.
+  // Six values of 0.1, whose plain mean misses 0.1 by a rounding.
   const std::vector<double> tenths(6, 0.1);
   const ResultsReport r = ComputeResults(tenths, Consecutive(1, 4));
   EXPECT_EQ(r.refusal, Refusal::ZeroVariance);
-  EXPECT_GT(r.varA, 0.0);
+  EXPECT_EQ(r.varA, 0.0);
   EXPECT_EQ(r.meanB, 2.5);  // the statistics were formed before the refusal
   EXPECT_EQ(ComputeResults(Consecutive(1, 4), std::vector<double>(4, 5.0)).refusal, Refusal::ZeroVariance);
 }
