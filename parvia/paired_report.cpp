@@ -1,0 +1,90 @@
+// ComputePairedReport(a, b): the analysis of paired samples on the
+// differences B - A: descriptive statistics of A, B and B - A, the three
+// histograms, the normality check of the differences, the paired t test and
+// the Wilcoxon signed-rank test, with the advice of each section.
+//
+// Order: the guards first (fewer than 4 pairs; group A or B with a variance
+// of exactly 0, which Describe gives for a group of a single value), then the
+// ranges and histograms of A and B, the differences, their range and
+// histogram, the statistics of the three rows, the normality check, the t
+// test and the signed-rank test.
+//
+// Differences: each rounded to four decimals before anything else uses it,
+// so that every statistic of B - A, the ranks among them, is taken from the
+// same numbers the data list shows.
+//
+// t = 0 (a mean difference of 0, or every difference equal): the report
+// marks the stop and is filled all the same, as the printed page shows every
+// section of such data; its p is 1 and its label "( N.S. )".
+#include "parvia/paired_report.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "parvia/paired_advice.hpp"
+#include "parvia/paired_differences.hpp"
+#include "stats/descriptive_statistics.hpp"
+
+namespace morvane::parvia {
+namespace {
+
+constexpr std::size_t kMinimumPairs = 4;
+
+SampleRow RowOf(std::span<const double> values) {
+  const stats::SampleStatistics s = stats::Describe(values);
+  const stats::ValueRange range = stats::GroupRange(values);
+  return {s.n, s.mean, s.sd, s.se, range.min, range.max};
+}
+
+// The range of the differences; all of them 0 would give a range of no
+// width at 0, which is widened to the larger group maximum.
+stats::ValueRange DifferenceRange(std::span<const double> differences, double groupsMax) {
+  stats::ValueRange range = stats::GroupRange(differences);
+  if (range.min == 0.0 && range.max == 0.0) range.max = groupsMax;
+  return range;
+}
+
+}  // namespace
+
+PairedReport ComputePairedReport(std::span<const double> a, std::span<const double> b) {
+  // A pair needs both values; a longer group's surplus has no partner.
+  const std::size_t pairs = std::min(a.size(), b.size());
+  a = a.first(pairs);
+  b = b.first(pairs);
+  PairedReport r;
+  r.n = static_cast<double>(a.size());
+  if (a.size() < kMinimumPairs || b.size() < kMinimumPairs) {
+    r.stop = PairedStop::TooFewPairs;
+    return r;
+  }
+  if (stats::Describe(a).var == 0.0 || stats::Describe(b).var == 0.0) {
+    r.stop = PairedStop::ZeroVariance;
+    return r;
+  }
+
+  r.commonRange = stats::CommonRange(a, b);
+  r.histogramA = stats::HistogramClasses(a, r.commonRange.min, r.commonRange.max);
+  r.histogramB = stats::HistogramClasses(b, r.commonRange.min, r.commonRange.max);
+
+  r.differences = PairedDifferences(a, b);
+  r.differenceRange = DifferenceRange(r.differences, r.commonRange.max);
+  r.histogramDifference = stats::HistogramClasses(r.differences, r.differenceRange.min, r.differenceRange.max);
+
+  r.rows[kRowA] = RowOf(a);
+  r.rows[kRowB] = RowOf(b);
+  r.rows[kRowDifference] = RowOf(r.differences);
+
+  r.normality = stats::NormalityCheck(r.differences);
+  r.normalityClass = stats::NormalityClass(r.normality.skewLabel, r.normality.kurtLabel);
+  r.normalityAdvice = stats::ResolveAdvice(SelectNormalityAdvice(r.normalityClass), r.normality.skewLabel);
+
+  r.pairedT = stats::PairedTTest(r.differences);
+  r.pairedTAdvice = stats::ResolveAdvice(SelectPairedTAdvice(r.normalityClass, r.pairedT.label), r.pairedT.label);
+  if (r.pairedT.t == 0.0) r.stop = PairedStop::ZeroT;
+
+  r.signedRank = stats::SignedRankTest(r.differences);
+  r.signedRankAdvice = stats::ResolveAdvice(SelectSignedRankAdvice(r.signedRank.label), r.signedRank.label);
+  return r;
+}
+
+}  // namespace morvane::parvia
