@@ -49,20 +49,23 @@ TestLabel LabelByTables(double T, double m) {
 }  // namespace
 
 SignedRankResult SignedRankTest(std::span<const double> differences) {
-  std::vector<double> kept;
-  kept.reserve(differences.size());
+  // The absolute values of the non-zero differences, in list order; their
+  // signs are read again from `differences`, skipping the zeros in the same
+  // way, rather than kept in a second copy.
+  std::vector<double> absolute;
+  absolute.reserve(differences.size());
   for (const double d : differences)
-    if (d != 0.0) kept.push_back(d);
-
-  std::vector<double> absolute(kept.size());
-  for (std::size_t j = 0; j < kept.size(); ++j) absolute[j] = std::fabs(kept[j]);
+    if (d != 0.0) absolute.push_back(std::fabs(d));
   const std::vector<double> ranks = MidRanks(absolute);
 
   SignedRankResult r;
-  r.count = static_cast<double>(kept.size());
-  for (std::size_t j = 0; j < kept.size(); ++j) {
-    if (kept[j] > 0.0) r.rPlus = r.rPlus + ranks[j];
-    if (kept[j] < 0.0) r.rMinus = r.rMinus + ranks[j];
+  r.count = static_cast<double>(absolute.size());
+  std::size_t j = 0;
+  for (const double d : differences) {
+    if (d == 0.0) continue;
+    if (d > 0.0) r.rPlus = r.rPlus + ranks[j];
+    if (d < 0.0) r.rMinus = r.rMinus + ranks[j];
+    ++j;
   }
   r.T = r.rMinus < r.rPlus ? r.rMinus : r.rPlus;
 
