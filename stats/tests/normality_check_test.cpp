@@ -61,6 +61,13 @@ TEST(NormalityClass, SkewnessDecidesAndKurtosisCountsOnlyForClassOne) {
   }
 }
 
+TEST(NormalityClass, OfOneSampleIsDecidedByItsSkewnessFirst) {
+  EXPECT_EQ(NormalityClass(NS, NS), 1);
+  EXPECT_EQ(NormalityClass(NS, P001), 2);
+  EXPECT_EQ(NormalityClass(P05, NS), 3);
+  EXPECT_EQ(NormalityClass(P01, P05), 3);
+}
+
 TEST(VarianceVerdict, IsUnequalForAnySignificantF) {
   EXPECT_EQ(VarianceVerdict(NS), 1);
   for (const TestLabel l : {P05, P01, P001}) EXPECT_EQ(VarianceVerdict(l), 2);
