@@ -9,9 +9,9 @@
 // histogram, the statistics of the three rows, the normality check, the t
 // test and the signed-rank test.
 //
-// Differences: each rounded to four decimals before anything else uses it,
-// so that every statistic of B - A, the ranks among them, is taken from the
-// same numbers the data list shows.
+// Differences: each is rounded to four decimals before anything uses it;
+// every statistic of B - A and the ranking work on those numbers, not on the
+// raw subtraction (0.3 - 0.1 is 0.19999999999999998, its difference 0.2).
 //
 // t = 0 (a mean difference of 0, or every difference equal): the report
 // marks the stop and is filled all the same, as the printed page shows every

@@ -3,6 +3,7 @@
 // one calculation on the pairs (A, B).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
