@@ -76,14 +76,14 @@ PairedReport ComputePairedReport(std::span<const double> a, std::span<const doub
 
   r.normality = stats::NormalityCheck(r.differences);
   r.normalityClass = stats::NormalityClass(r.normality.skewLabel, r.normality.kurtLabel);
-  r.normalityAdvice = stats::ResolveAdvice(SelectNormalityAdvice(r.normalityClass), r.normality.skewLabel);
+  r.normalityAdvice = ResolveAdvice(SelectNormalityAdvice(r.normalityClass), r.normality.skewLabel);
 
   r.pairedT = stats::PairedTTest(r.differences);
-  r.pairedTAdvice = stats::ResolveAdvice(SelectPairedTAdvice(r.normalityClass, r.pairedT.label), r.pairedT.label);
+  r.pairedTAdvice = ResolveAdvice(SelectPairedTAdvice(r.normalityClass, r.pairedT.label), r.pairedT.label);
   if (r.pairedT.t == 0.0) r.stop = PairedStop::ZeroT;
 
   r.signedRank = stats::SignedRankTest(r.differences);
-  r.signedRankAdvice = stats::ResolveAdvice(SelectSignedRankAdvice(r.signedRank.label), r.signedRank.label);
+  r.signedRankAdvice = ResolveAdvice(SelectSignedRankAdvice(r.signedRank.label), r.signedRank.label);
   return r;
 }
 

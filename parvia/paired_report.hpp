@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "stats/advice.hpp"
+#include "parvia/paired_advice.hpp"
 #include "stats/histogram_classes.hpp"
 #include "stats/normality_check.hpp"
 #include "stats/paired_t_test.hpp"
@@ -66,7 +66,7 @@ struct PairedReport {
   stats::SignedRankResult signedRank;  // on the non-zero differences
 
   // The advice of sections (2), (3) and (4), LevelWords written in.
-  stats::Advice normalityAdvice, pairedTAdvice, signedRankAdvice;
+  Advice normalityAdvice, pairedTAdvice, signedRankAdvice;
 };
 
 // The paired calculation of groups A and B of equal size, pair i being

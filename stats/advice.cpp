@@ -297,10 +297,12 @@ constexpr std::array<AdviceRow, 2> RankSumAdvice{{
      {{{"", true, "の有意水準で有意差が観察されました。"}, {"", false, ""}, {"", false, ""}}}},
 }};
 
-// The tables are complete, so the last row is only a guard against a class
-// or verdict outside 1..3 / 1..2.
-const AdviceRow& SelectAdviceRow(std::span<const AdviceRow> rows, int normalityClass, int varianceVerdict,
-                                 TestLabel label) {
+namespace {
+
+
+// The first row whose keys all match; the tables are complete, so the last
+// row is only a guard against a class or verdict outside 1..3 / 1..2.
+const AdviceRow& FirstMatch(std::span<const AdviceRow> rows, int normalityClass, int varianceVerdict, TestLabel label) {
   for (const AdviceRow& row : rows) {
     if (row.normalityClass != 0 && row.normalityClass != normalityClass) continue;
     if (row.varianceVerdict != 0 && row.varianceVerdict != varianceVerdict) continue;
@@ -310,6 +312,8 @@ const AdviceRow& SelectAdviceRow(std::span<const AdviceRow> rows, int normalityC
   return rows.back();
 }
 
+}  // namespace
+
 const AdviceRow& SelectNormalityAdvice(int rule) {
   if (rule < 1) rule = 1;
   if (rule > 5) rule = 5;
@@ -317,18 +321,18 @@ const AdviceRow& SelectNormalityAdvice(int rule) {
 }
 
 const AdviceRow& SelectVarianceAdvice(int normalityClass, TestLabel labelF) {
-  return SelectAdviceRow(VarianceAdvice, normalityClass, 0, labelF);
+  return FirstMatch(VarianceAdvice, normalityClass, 0, labelF);
 }
 
 const AdviceRow& SelectStudentAdvice(int normalityClass, int varianceVerdict, TestLabel labelStudent) {
-  return SelectAdviceRow(StudentAdvice, normalityClass, varianceVerdict, labelStudent);
+  return FirstMatch(StudentAdvice, normalityClass, varianceVerdict, labelStudent);
 }
 
 const AdviceRow& SelectWelchAdvice(int normalityClass, int varianceVerdict, TestLabel labelWelch) {
-  return SelectAdviceRow(WelchAdvice, normalityClass, varianceVerdict, labelWelch);
+  return FirstMatch(WelchAdvice, normalityClass, varianceVerdict, labelWelch);
 }
 
-const AdviceRow& SelectRankSumAdvice(TestLabel labelRank) { return SelectAdviceRow(RankSumAdvice, 0, 0, labelRank); }
+const AdviceRow& SelectRankSumAdvice(TestLabel labelRank) { return FirstMatch(RankSumAdvice, 0, 0, labelRank); }
 
 Advice ResolveAdvice(const AdviceRow& row, TestLabel label) {
   Advice a;
@@ -353,8 +357,6 @@ bool LabelMatches(LabelKey key, TestLabel label) {
       return label == TestLabel::NotSignificant;
     case LabelKey::Significant:
       return label != TestLabel::NotSignificant;
-    case LabelKey::Untestable:
-      return label == TestLabel::Untestable;
   }
   return false;
 }

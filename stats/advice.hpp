@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,8 @@ namespace morvane::stats {
 
 enum class AdviceColour : std::uint8_t { Blue, Navy, Red };  // (0,0,255), (0,0,128), (255,0,0)
 
-// Which test labels a row applies to.  Significant is every label but
-// "( N.S. )"; a table that treats "(検定不能)" apart puts its Untestable row
-// before its Significant one.
-enum class LabelKey : std::uint8_t { NotSignificant, Significant, Any, Untestable };
+// Which test labels a row applies to.
+enum class LabelKey : std::uint8_t { NotSignificant, Significant, Any };
 
 // One line of advice: `before`, then the LevelWord of the section's label when
 // `levelWord` is set, then `after`.
@@ -54,11 +51,6 @@ const AdviceRow& SelectVarianceAdvice(int normalityClass, TestLabel labelF);
 const AdviceRow& SelectStudentAdvice(int normalityClass, int varianceVerdict, TestLabel labelStudent);
 const AdviceRow& SelectWelchAdvice(int normalityClass, int varianceVerdict, TestLabel labelWelch);
 const AdviceRow& SelectRankSumAdvice(TestLabel labelRank);
-
-// The first row of `rows` whose keys match (a key of 0 or Any matches all);
-// the last row when none does.  rows must not be empty.
-const AdviceRow& SelectAdviceRow(std::span<const AdviceRow> rows, int normalityClass, int varianceVerdict,
-                                 TestLabel label);
 
 // A row with its lines written out for a section whose label is `label`.
 struct Advice {

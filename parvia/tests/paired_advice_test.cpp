@@ -5,8 +5,6 @@
 namespace morvane::parvia {
 namespace {
 
-using stats::AdviceColour;
-using stats::ResolveAdvice;
 using stats::TestLabel;
 
 TEST(PairedAdvice, NormalityAdviceByClass) {
@@ -21,7 +19,7 @@ TEST(PairedAdvice, NormalityAdviceByClass) {
       {3, AdviceColour::Red, "B-A group は、「正規分布」といえず、(3)対応のあるt"},
   };
   for (const Case& c : cases) {
-    const stats::Advice a = ResolveAdvice(SelectNormalityAdvice(c.normalityClass), TestLabel::NotSignificant);
+    const Advice a = ResolveAdvice(SelectNormalityAdvice(c.normalityClass), TestLabel::NotSignificant);
     EXPECT_EQ(a.colour, c.colour);
     EXPECT_EQ(a.fontSize, 12);
     EXPECT_EQ(a.lineCount, 3);
@@ -53,7 +51,7 @@ TEST(PairedAdvice, PairedTAdviceByClassAndLabel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first);
-    const stats::Advice a = ResolveAdvice(SelectPairedTAdvice(c.normalityClass, c.label), c.label);
+    const Advice a = ResolveAdvice(SelectPairedTAdvice(c.normalityClass, c.label), c.label);
     EXPECT_EQ(a.fontSize, c.fontSize);
     EXPECT_EQ(a.colour, c.colour);
     EXPECT_EQ(a.lineCount, c.lineCount);
@@ -63,18 +61,18 @@ TEST(PairedAdvice, PairedTAdviceByClassAndLabel) {
 }
 
 TEST(PairedAdvice, SignedRankAdviceByLabel) {
-  const stats::Advice untestable = ResolveAdvice(SelectSignedRankAdvice(TestLabel::Untestable), TestLabel::Untestable);
+  const Advice untestable = ResolveAdvice(SelectSignedRankAdvice(TestLabel::Untestable), TestLabel::Untestable);
   EXPECT_EQ(untestable.colour, AdviceColour::Red);
   EXPECT_EQ(untestable.lineCount, 2);
   EXPECT_EQ(untestable.lines[0], "標本数が少ないため、検定不能です。");
   EXPECT_EQ(untestable.lines[1], "または、検定に不適切な標本です。");
 
-  const stats::Advice ns = ResolveAdvice(SelectSignedRankAdvice(TestLabel::NotSignificant), TestLabel::NotSignificant);
+  const Advice ns = ResolveAdvice(SelectSignedRankAdvice(TestLabel::NotSignificant), TestLabel::NotSignificant);
   EXPECT_EQ(ns.colour, AdviceColour::Blue);
   EXPECT_EQ(ns.lineCount, 1);
   EXPECT_EQ(ns.lines[0], "有意差は認められませんでした。");
 
-  const stats::Advice p01 = ResolveAdvice(SelectSignedRankAdvice(TestLabel::P01), TestLabel::P01);
+  const Advice p01 = ResolveAdvice(SelectSignedRankAdvice(TestLabel::P01), TestLabel::P01);
   EXPECT_EQ(p01.colour, AdviceColour::Blue);
   EXPECT_EQ(p01.fontSize, 14);
   EXPECT_EQ(p01.lines[0], "１％の有意水準で有意差が観察されました。");

@@ -107,7 +107,7 @@ TEST(PairedReport, ChoosesTheAdviceByTheNormalityOfTheDifferences) {
   EXPECT_EQ(r.normalityClass, 1);
   EXPECT_EQ(r.pairedT.label, TestLabel::P001);
   EXPECT_EQ(r.pairedTAdvice.lines[0], "0.1%の有意水準で有意差が観察されました。");
-  EXPECT_EQ(r.pairedTAdvice.colour, stats::AdviceColour::Blue);
+  EXPECT_EQ(r.pairedTAdvice.colour, AdviceColour::Blue);
   EXPECT_EQ(r.signedRank.T, 0.0);
   EXPECT_EQ(r.signedRank.label, TestLabel::P01);  // m = 8, T = 0
   EXPECT_EQ(r.signedRankAdvice.lines[0], "１％の有意水準で有意差が観察されました。");
@@ -122,7 +122,7 @@ TEST(PairedReport, ChoosesTheAdviceByTheNormalityOfTheDifferences) {
   const PairedReport skewed = ComputePairedReport(sa, sb);
   EXPECT_NE(skewed.normality.skewLabel, TestLabel::NotSignificant);
   EXPECT_EQ(skewed.normalityClass, 3);
-  EXPECT_EQ(skewed.normalityAdvice.colour, stats::AdviceColour::Red);
+  EXPECT_EQ(skewed.normalityAdvice.colour, AdviceColour::Red);
   EXPECT_EQ(skewed.pairedTAdvice.lines[2], "この検定は適用できません。");
 }
 
