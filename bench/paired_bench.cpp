@@ -55,8 +55,8 @@ void BM_PairedReport_40000_Separated(benchmark::State& state) {
 }
 BENCHMARK(BM_PairedReport_40000_Separated)->Unit(benchmark::kMillisecond);
 
-// The slowest case: a mean difference of almost 0, so that the t series runs
-// to its bound and the continued fraction finishes it.
+// A mean difference of almost 0: a t series that could not end within its
+// bound, evaluated by the continued fraction instead.
 void BM_PairedReport_40000_NearlyZeroMean(benchmark::State& state) {
   const std::vector<double> a = Scrambled(7919);
   std::vector<double> b = Shifted(a, 0.0);

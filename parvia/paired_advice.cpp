@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+#include "suite/test_texts.hpp"
+
 namespace morvane::parvia {
 
 // Row fields: class, label key, font size, colour, lines drawn, level word
@@ -134,7 +136,7 @@ Advice ResolveAdvice(const AdviceRow& row, stats::TestLabel label) {
   a.colour = row.colour;
   a.lineCount = row.lineCount;
   for (int i = 0; i < row.lineCount; ++i) a.lines[i] = std::string(row.lines[i]);
-  if (row.levelWord) a.lines[0] = std::string(stats::LevelWord(label)) + a.lines[0];
+  if (row.levelWord) a.lines[0] = std::string(suite::LevelWord(label)) + a.lines[0];
   return a;
 }
 

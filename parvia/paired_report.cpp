@@ -3,8 +3,8 @@
 // histograms, the normality check of the differences, the paired t test and
 // the Wilcoxon signed-rank test, with the advice of each section.
 //
-// Order: the guards first (fewer than 4 pairs; group A or B with a variance
-// of exactly 0, which Describe gives for a group of a single value), then the
+// Order: the guards first (fewer than 4 pairs; group A or B whose values are
+// all equal, the variance of exactly 0 of the procedure), then the
 // ranges and histograms of A and B, the differences, their range and
 // histogram, the statistics of the three rows, the normality check, the t
 // test and the signed-rank test.
@@ -20,10 +20,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "parvia/paired_advice.hpp"
 #include "parvia/paired_differences.hpp"
-#include "stats/descriptive_statistics.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::parvia {
 namespace {
@@ -31,7 +32,7 @@ namespace {
 constexpr std::size_t kMinimumPairs = 4;
 
 SampleRow RowOf(std::span<const double> values) {
-  const stats::SampleStatistics s = stats::Describe(values);
+  const stats::SampleSummary s = stats::SummarizeSample(values);
   const stats::ValueRange range = stats::GroupRange(values);
   return {s.n, s.mean, s.sd, s.se, range.min, range.max};
 }
@@ -44,9 +45,22 @@ stats::ValueRange DifferenceRange(std::span<const double> differences, double gr
   return range;
 }
 
+// A group whose values are all equal, whatever variance the rounding leaves
+// it (six values of 0.1 have one of about 2e-34); or a computed variance of
+// exactly 0, which deviations whose squares underflow could give.
+bool WithoutSpread(std::span<const double> values) {
+  return stats::AllEqual(values) || stats::SummarizeSample(values).var == 0.0;
+}
+
+PairedReport Cancelled(PairedReport& r) {
+  r.stop = PairedStop::Cancelled;
+  return std::move(r);
+}
+
 }  // namespace
 
-PairedReport ComputePairedReport(std::span<const double> a, std::span<const double> b) {
+PairedReport ComputePairedReport(std::span<const double> a, std::span<const double> b,
+                                 const stats::CancelCheck& cancel) {
   // A pair needs both values; a longer group's surplus has no partner.
   const std::size_t pairs = std::min(a.size(), b.size());
   a = a.first(pairs);
@@ -57,7 +71,7 @@ PairedReport ComputePairedReport(std::span<const double> a, std::span<const doub
     r.stop = PairedStop::TooFewPairs;
     return r;
   }
-  if (stats::Describe(a).var == 0.0 || stats::Describe(b).var == 0.0) {
+  if (WithoutSpread(a) || WithoutSpread(b)) {
     r.stop = PairedStop::ZeroVariance;
     return r;
   }
@@ -74,15 +88,18 @@ PairedReport ComputePairedReport(std::span<const double> a, std::span<const doub
   r.rows[kRowB] = RowOf(b);
   r.rows[kRowDifference] = RowOf(r.differences);
 
-  r.normality = stats::NormalityCheck(r.differences);
+  r.normality = stats::NormalityCheck(r.differences, cancel);
+  if (r.normality.cancelled) return Cancelled(r);
   r.normalityClass = stats::NormalityClass(r.normality.skewLabel, r.normality.kurtLabel);
   r.normalityAdvice = ResolveAdvice(SelectNormalityAdvice(r.normalityClass), r.normality.skewLabel);
 
-  r.pairedT = stats::PairedTTest(r.differences);
+  r.pairedT = stats::PairedTTest(r.differences, cancel);
+  if (r.pairedT.cancelled) return Cancelled(r);
   r.pairedTAdvice = ResolveAdvice(SelectPairedTAdvice(r.normalityClass, r.pairedT.label), r.pairedT.label);
   if (r.pairedT.t == 0.0) r.stop = PairedStop::ZeroT;
 
-  r.signedRank = stats::SignedRankTest(r.differences);
+  r.signedRank = stats::SignedRankTest(r.differences, cancel);
+  if (r.signedRank.cancelled) return Cancelled(r);
   r.signedRankAdvice = ResolveAdvice(SelectSignedRankAdvice(r.signedRank.label), r.signedRank.label);
   return r;
 }

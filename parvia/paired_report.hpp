@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parvia/paired_advice.hpp"
+#include "stats/cancel_check.hpp"
 #include "stats/histogram_classes.hpp"
 #include "stats/normality_check.hpp"
 #include "stats/paired_t_test.hpp"
@@ -24,6 +25,7 @@ enum class PairedStop : std::uint8_t {
   ZeroT,         // t = 0: every field is filled, but the window stops after
                  // the t statistic (no p, no advice of the t test, no
                  // signed-rank section); the printed page shows them all
+  Cancelled,     // the cancel check stopped a long pass; nothing is meaningful
 };
 
 // One row of the descriptive statistics.
@@ -70,7 +72,9 @@ struct PairedReport {
 };
 
 // The paired calculation of groups A and B of equal size, pair i being
-// (a[i], b[i]) (see paired_report.cpp).
-PairedReport ComputePairedReport(std::span<const double> a, std::span<const double> b);
+// (a[i], b[i]) (see paired_report.cpp).  `cancel` is asked inside the long
+// passes (normality sums, ranking, t series); the printed page passes none.
+PairedReport ComputePairedReport(std::span<const double> a, std::span<const double> b,
+                                 const stats::CancelCheck& cancel = {});
 
 }  // namespace morvane::parvia

@@ -6,7 +6,7 @@ add_library(parvia_report STATIC
   ${CMAKE_CURRENT_LIST_DIR}/paired_report.cpp
 )
 target_include_directories(parvia_report PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(parvia_report PUBLIC morvane_stats morvane_text)
+target_link_libraries(parvia_report PUBLIC morvane_stats morvane_suite_texts morvane_text)
 
 add_executable(parvia_report_tests
   ${CMAKE_CURRENT_LIST_DIR}/tests/paired_advice_test.cpp

@@ -17,26 +17,36 @@
 // gives the 5 %, 1 % and 0.1 % level; a z equal to a critical value does not
 // pass it.
 //
+// Cancel: both passes ask the CancelCheck every kCancelInterval values.
+//
 // Outside the domain: n < 4 divides by zero (n - 3).  A sample whose values
 // are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.  Its
-// mean is taken as its common value (SampleMean), as the plain sum over n can
-// miss it by a rounding and leave deviations of about 1e-17 whose powers make
-// g1 = +-1 and b2 = 1 out of nothing.
+// mean is taken as its common value, as the sum over n can miss it by a
+// rounding (six values of 0.1) and leave deviations of about 1e-17 whose
+// powers would make g1 = +-1 and b2 = 1 out of nothing.
 #include "stats/normality_check.hpp"
 
 #include <cmath>
 
 #include "stats/constants.hpp"
-#include "stats/descriptive_statistics.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::stats {
 
-NormalityResult NormalityCheck(std::span<const double> values) {
+NormalityResult NormalityCheck(std::span<const double> values, const CancelCheck& cancel) {
   NormalityResult r;
+  CancelPoll poll(cancel);
   const double n = static_cast<double>(values.size());
   r.n = n;
-  r.mean = SampleMean(values);
+  double sum = 0.0;
   for (const double x : values) {
+    if (poll.Stop()) return {.cancelled = true};
+    sum = sum + x;
+  }
+  r.mean = sum / n;
+  if (!values.empty() && AllEqual(values)) r.mean = values.front();
+  for (const double x : values) {
+    if (poll.Stop()) return {.cancelled = true};
     const double d = x - r.mean;
     r.s2 = r.s2 + d * d;
     r.s3 = r.s3 + d * d * d;

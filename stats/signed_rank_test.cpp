@@ -19,6 +19,9 @@
 //     p = 2 (1 - Phi(|z|)) by NormalTwoSidedP, finite for every z (0 from
 //     |z| of about 37.4 on, where the series of Phi would overflow).
 //
+// Cancel: the ranking asks the CancelCheck (MidRanks); the other passes are
+// single loops over the differences.
+//
 // Edges: no non-zero difference gives m = 0, T = 0 and "(検定不能)".
 #include "stats/signed_rank_test.hpp"
 
@@ -48,7 +51,7 @@ TestLabel LabelByTables(double T, double m) {
 
 }  // namespace
 
-SignedRankResult SignedRankTest(std::span<const double> differences) {
+SignedRankResult SignedRankTest(std::span<const double> differences, const CancelCheck& cancel) {
   // The absolute values of the non-zero differences, in list order; their
   // signs are read again from `differences`, skipping the zeros in the same
   // way, rather than kept in a second copy.
@@ -56,7 +59,9 @@ SignedRankResult SignedRankTest(std::span<const double> differences) {
   absolute.reserve(differences.size());
   for (const double d : differences)
     if (d != 0.0) absolute.push_back(std::fabs(d));
-  const std::vector<double> ranks = MidRanks(absolute);
+  const MidRanksResult ranked = MidRanks(absolute, cancel);
+  if (ranked.cancelled) return {.cancelled = true};
+  const std::vector<double>& ranks = ranked.ranks;
 
   SignedRankResult r;
   r.count = static_cast<double>(absolute.size());

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "stats/cancel_check.hpp"
 #include "stats/test_label.hpp"
 
 namespace morvane::stats {
@@ -16,9 +17,10 @@ struct SignedRankResult {
   double z = 0.0;                               // 0 when not approximate
   TestLabel label = TestLabel::NotSignificant;  // "(検定不能)" for m < 6
   double p = 1.0;                               // two-sided, in [0, 1]; 1 when not approximate
+  bool cancelled = false;                       // the ranking was stopped; the rest is not filled
 };
 
 // The test of the differences d (see signed_rank_test.cpp).
-SignedRankResult SignedRankTest(std::span<const double> differences);
+SignedRankResult SignedRankTest(std::span<const double> differences, const CancelCheck& cancel = {});
 
 }  // namespace morvane::stats

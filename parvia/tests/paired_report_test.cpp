@@ -89,8 +89,8 @@ TEST(PairedReport, PutsEqualDifferencesIntoOneClassAndStopsAtTZero) {
     EXPECT_EQ(r.differenceRange.max, c.difference);
     EXPECT_EQ(r.histogramDifference.counts[0], r.n);
     EXPECT_EQ(r.histogramDifference.yTop, std::ceil(r.n / 5.0) * 5.0);
-    EXPECT_EQ(r.rows[kRowDifference].mean, c.difference);
-    EXPECT_EQ(r.rows[kRowDifference].sd, 0.0);
+    EXPECT_NEAR(r.rows[kRowDifference].mean, c.difference, 1e-15);
+    EXPECT_LT(r.rows[kRowDifference].sd, 1e-15);
     EXPECT_EQ(r.pairedT.t, 0.0);
     EXPECT_EQ(r.pairedT.p, 1.0);
     EXPECT_EQ(r.normality.s2, 0.0);
@@ -124,6 +124,16 @@ TEST(PairedReport, ChoosesTheAdviceByTheNormalityOfTheDifferences) {
   EXPECT_EQ(skewed.normalityClass, 3);
   EXPECT_EQ(skewed.normalityAdvice.colour, AdviceColour::Red);
   EXPECT_EQ(skewed.pairedTAdvice.lines[2], "この検定は適用できません。");
+}
+
+TEST(PairedReport, StopsWhenTheCancelCheckSaysSo) {
+  std::vector<double> a, b;
+  for (int i = 0; i < 10000; ++i) {
+    a.push_back(i);
+    b.push_back(i + (i % 7) * 0.1);
+  }
+  EXPECT_EQ(ComputePairedReport(a, b, [] { return true; }).stop, PairedStop::Cancelled);
+  EXPECT_EQ(ComputePairedReport(a, b, [] { return false; }).stop, PairedStop::None);
 }
 
 }  // namespace

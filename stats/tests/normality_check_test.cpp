@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/constants.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::stats {
 namespace {
@@ -37,6 +38,22 @@ TEST(NormalityCheck, LeavesAnEqualSampleUnskewed) {
   EXPECT_EQ(r.g1, 0.0);
   EXPECT_EQ(r.b2, 0.0);
   EXPECT_EQ(r.skewLabel, NS);
+}
+
+TEST(NormalityCheck, TakesTheCommonValueAsTheMeanOfEqualValues) {
+  // Six 0.1 summed and divided by 6 miss 0.1 by a rounding; deviations from
+  // that would give g1 = 1 and b2 = 1.
+  const std::vector<double> values(6, 0.1);
+  double sum = 0.0;
+  for (const double x : values) sum = sum + x;
+  ASSERT_NE(sum / 6.0, 0.1);
+  const NormalityResult r = NormalityCheck(values);
+  EXPECT_EQ(r.mean, 0.1);
+  EXPECT_EQ(r.s2, 0.0);
+  EXPECT_EQ(r.g1, 0.0);
+  EXPECT_EQ(r.b2, 0.0);
+  EXPECT_TRUE(AllEqual(values));
+  EXPECT_FALSE(AllEqual(std::vector<double>{0.1, 0.1, 0.2}));
 }
 
 TEST(NormalityLabels, PassAThresholdOnlyWhenStrictlyAbove) {

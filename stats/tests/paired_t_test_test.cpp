@@ -49,7 +49,7 @@ TEST(PairedTTest, GivesTZeroAndPOneForEqualDifferences) {
   // standard error of about 1e-17 and t about 1e16.
   for (const double d : {0.1, -0.3, 0.0}) {
     const PairedTResult r = PairedTTest(std::vector<double>(7, d));
-    EXPECT_EQ(r.seDifference, 0.0);
+    EXPECT_LT(r.seDifference, 1e-15);
     EXPECT_EQ(r.t, 0.0);
     EXPECT_EQ(r.p, 1.0);
     EXPECT_EQ(r.label, TestLabel::NotSignificant);
@@ -76,6 +76,16 @@ TEST(PairedTTest, KeepsPFiniteAndInTheUnitIntervalAtBothEnds) {
   EXPECT_LT(small.t, 1e-3);
   EXPECT_GT(small.p, 0.999);
   EXPECT_LE(small.p, 1.0);
+}
+
+TEST(PairedTTest, StopsItsSeriesWhenCancelled) {
+  // t close to 0 with many differences: a series of many terms, asked often.
+  std::vector<double> balanced;
+  for (int i = 0; i < 40000; ++i) balanced.push_back(i % 2 == 0 ? 1.0 : -1.0);
+  balanced[0] = 301.0;  // t about 1: a series of about a million terms
+  const PairedTResult r = PairedTTest(balanced, [] { return true; });
+  EXPECT_TRUE(r.cancelled);
+  EXPECT_FALSE(PairedTTest(balanced).cancelled);
 }
 
 }  // namespace

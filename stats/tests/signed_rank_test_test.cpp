@@ -155,5 +155,12 @@ TEST(SignedRankTest, DropsZeroDifferencesAndSharesRanksOfTies) {
   EXPECT_EQ(none.label, TestLabel::Untestable);
 }
 
+TEST(SignedRankTest, StopsItsRankingWhenCancelled) {
+  std::vector<double> d;
+  for (int i = 1; i <= 20000; ++i) d.push_back(i % 3 == 0 ? -i * 0.001 : i * 0.001);
+  EXPECT_TRUE(SignedRankTest(d, [] { return true; }).cancelled);
+  EXPECT_FALSE(SignedRankTest(d, [] { return false; }).cancelled);
+}
+
 }  // namespace
 }  // namespace morvane::stats

@@ -1,12 +1,12 @@
+#include "indiva/results_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 #include <vector>
 
-#include "stats/results_report.hpp"
-
-namespace morvane::stats {
+namespace morvane::indiva {
 namespace {
 
 constexpr TestLabel NS = TestLabel::NotSignificant;
@@ -26,11 +26,11 @@ TEST(ComputeResults, RefusesGroupsOfFewerThanFourValues) {
 }
 
 TEST(ComputeResults, RefusesAGroupWhoseValuesAreAllEqual) {
-  // Six values of 0.1, whose plain mean misses 0.1 by a rounding.
+  // Six values of 0.1 have a computed variance of about 2e-34, not 0.
   const std::vector<double> tenths(6, 0.1);
   const ResultsReport r = ComputeResults(tenths, Consecutive(1, 4));
   EXPECT_EQ(r.refusal, Refusal::ZeroVariance);
-  EXPECT_EQ(r.varA, 0.0);
+  EXPECT_GT(r.varA, 0.0);
   EXPECT_EQ(r.meanB, 2.5);  // the statistics were formed before the refusal
   EXPECT_EQ(ComputeResults(Consecutive(1, 4), std::vector<double>(4, 5.0)).refusal, Refusal::ZeroVariance);
 }
@@ -164,4 +164,4 @@ TEST(ComputeResults, StaysFiniteForLargeGroupsWithTies) {
 }
 
 }  // namespace
-}  // namespace morvane::stats
+}  // namespace morvane::indiva
