@@ -1,0 +1,39 @@
+// The first event of Parvia's window: fonts and captions of the controls,
+// the hint and caption boxes, the input mode, the empty results template,
+// then the window is shown.
+
+#include "parvia/parvia.hpp"
+#include "parvia/texts.hpp"
+#include "twosample/window_furniture.hpp"
+
+namespace morvane::parvia {
+
+void Parvia::drawHintPanels() { twosample::DrawHintPanels(canvas()); }
+
+void Parvia::MAINFORM_START() {
+  form_.setInputMethod(false);
+  drawHintPanels();
+
+  for (const auto& [name, caption] :
+       {std::pair{"CHECK1", texts::pairModeCaption}, std::pair{"CHECK2", texts::groupModeCaption}}) {
+    auto& box = form_.checkBox(name);
+    box.setFont({ui::face::mincho, 12});
+    box.setCaption(text::toSjis(caption));
+  }
+  state_.data.inputMode = inputModeText(readInputMode());
+  showInputMode();
+
+  twosample::SetEntryBoxFonts(form_);
+  form_.listBox("LIST1").setSize(281, 356);
+
+  twosample::DrawCaptionBoxes(form_);
+  form_.control("EDIT7").setFont({ui::face::gothic, 12});
+
+  twosample::SetButtonFonts(form_);
+
+  SAKUZU();
+  form_.show();
+  form_.bringToFront();
+}
+
+}  // namespace morvane::parvia

@@ -1,0 +1,118 @@
+#include "twosample/window_furniture.hpp"
+
+#include <initializer_list>
+
+#include "twosample/window_texts.hpp"
+#include "twosample/workbench_texts.hpp"
+#include "ui/drawing_conventions.hpp"
+
+namespace morvane::twosample {
+
+using namespace ui;
+
+namespace {
+
+struct ControlFont {
+  const char* name;
+  const char* face;
+  int size;
+  const char* text;  // caption or text; none when null
+};
+
+// In the order they are set.
+constexpr ControlFont boxFonts[] = {
+    {"LIST1", face::gothic, 16, nullptr},
+    {"EDIT1", face::gothic, 18, texts::rowNumberIdle},
+    {"EDIT3", face::gothic, 18, texts::headerA},
+    {"EDIT4", face::gothic, 18, texts::headerB},
+    {"EDIT5", face::gothic, 20, nullptr},
+    {"EDIT6", face::gothic, 20, nullptr},
+    {"EDIT2", face::gothic, 20, texts::rowNumberIdle},
+    {"EDIT10", face::gothic, 20, nullptr},
+};
+
+constexpr ControlFont buttonFonts[] = {
+    {"BUTTON3", face::mincho, 18, texts::calculateButton},  {"BUTTON1", face::mincho, 16, texts::newDataButton},
+    {"BUTTON2", face::mincho, 12, texts::deselectButton},   {"BUTTON9", face::mincho, 14, texts::clearAButton},
+    {"BUTTON10", face::mincho, 14, texts::clearBButton},    {"BUTTON11", face::mincho, 18, texts::exportButton},
+    {"BUTTON12", face::mincho, 18, texts::dataPrintButton}, {"BUTTON13", face::mincho, 18, texts::resultsPrintButton},
+    {"BUTTON14", face::mincho, 18, texts::quitButton},      {"BUTTON6", face::mincho, 16, texts::pasteTwoColumnsButton},
+    {"BUTTON4", face::mincho, 16, texts::pasteAButton},     {"BUTTON5", face::mincho, 16, texts::pasteBButton},
+    {"BUTTON7", face::mincho, 16, texts::openButton},       {"BUTTON8", face::mincho, 16, texts::saveButton},
+};
+
+// Several texts drawn as shadow text, all white copies first.
+void shadowTexts(Canvas& canvas, int x, int firstY, int stepY, std::initializer_list<const char*> lines) {
+  canvas.setTextColor(color::white);
+  int y = firstY;
+  for (const char* line : lines) {
+    canvas.text(x + 1, y + 1, text::toSjis(line));
+    y += stepY;
+  }
+  canvas.setTextColor(color::grey);
+  y = firstY;
+  for (const char* line : lines) {
+    canvas.text(x, y, text::toSjis(line));
+    y += stepY;
+  }
+}
+
+}  // namespace
+
+void SetEntryBoxFonts(Form& form) {
+  for (const auto& f : boxFonts) {
+    auto& control = form.control(f.name);
+    FontSpec font{f.face, f.size};
+    // The list keeps the underline of its layout font.
+    font.underline = control.font().underline;
+    control.setFont(font);
+    if (f.text != nullptr) form.textBox(f.name).setText(text::toSjis(f.text));
+  }
+}
+
+void SetButtonFonts(Form& form) {
+  for (const auto& f : buttonFonts) {
+    auto& button = form.button(f.name);
+    button.setFont({f.face, f.size});
+    button.setCaption(text::toSjis(f.text));
+  }
+}
+
+void DrawHintPanels(Canvas& c) {
+  frame3D(c, 14, 55, 76, 100);
+  c.setFont({face::mincho, 14});
+  shadowTexts(c, 18, 57, 14, {texts::pasteHint[0], texts::pasteHint[1], texts::pasteHint[2]});
+  frame3D(c, 14, 608, 292, 684);
+  c.setFont({face::mincho, 14});
+  shadowTexts(c, 21, 612, 14,
+              {texts::listHint[0], texts::listHint[1], texts::listHint[2], texts::listHint[3], texts::listHint[4]});
+}
+
+void DrawCaptionBoxes(Form& form) {
+  Canvas& c = form.canvas();
+  frame3D(c, 312, 72, 440, 97);
+  c.setFont({face::mincho, 18});
+  shadowText(c, 345, 77, text::toSjis(texts::titleCaption));
+  form.control("EDIT8").setFont({face::gothic, 20});
+  form.control("EDIT9").setFont({face::gothic, 20});
+  frame3D(c, 312, 103, 440, 127);
+  c.setFont({face::mincho, 16});
+  shadowText(c, 322, 108, text::toSjis(texts::descriptionCaptionA));
+  frame3D(c, 312, 133, 440, 157);
+  shadowText(c, 322, 138, text::toSjis(texts::descriptionCaptionB));
+}
+
+void DrawHistogramOutline(Canvas& c, const HistogramFrame& f) {
+  c.box(f.x0, f.y0, f.x1, f.y1, color::black);
+  frame3D(c, f.x0 - 1, f.y0 - 1, f.x1 + 1, f.y1 + 1);
+  frame3D(c, f.x0 - 2, f.y0 - 2, f.x1 + 2, f.y1 + 2);
+}
+
+void DrawHistogramTicks(Canvas& c, const HistogramFrame& f) {
+  for (int i = 1; i <= 4; ++i)
+    c.line(f.x0, f.y0 + (f.y1 - f.y0) / 5 * i, f.x0 + 4, f.y0 + (f.y1 - f.y0) / 5 * i, color::black);
+  for (int i = 1; i <= 9; ++i)
+    c.line(f.x0 + (f.x1 - f.x0) / 10 * i, f.y1, f.x0 + (f.x1 - f.x0) / 10 * i, f.y1 - 4, color::black);
+}
+
+}  // namespace morvane::twosample
