@@ -5,7 +5,9 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$here/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_GUI=ON >/dev/null
-cmake --build "$here/build-release" --parallel
+# Only the programs and what they need: the tests and benchmarks are
+# scripts/test.sh's.
+cmake --build "$here/build-release" --parallel --target morvane_programs
 work=${MORVANE_WORK:-$HOME/morvane}
 mkdir -p "$work"
 cd "$work"

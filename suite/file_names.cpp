@@ -92,6 +92,10 @@ std::string nameWithoutExtension(const std::filesystem::path& path) {
   return name.substr(0, name.rfind('.'));
 }
 
+bool lacksFileName(const std::filesystem::path& path) {
+  return nameWithoutExtension(path).empty() || path.filename().string().find_first_of("*?") != std::string::npos;
+}
+
 std::string extensionOf(const std::filesystem::path& path) {
   const std::string name = path.filename().string();
   const std::size_t dot = name.rfind('.');

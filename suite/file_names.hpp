@@ -41,6 +41,11 @@ ChosenPath withCsvExtension(const std::filesystem::path& chosen);
 enum class DotRule { FileName, WholePath };
 bool tooManyDots(const std::filesystem::path& path, DotRule rule);
 
+// Whether the chosen path leaves the file unnamed: nothing before the
+// extension, or a name that still holds a wildcard ("*" or "?"), as the
+// offered "*.CSV" does when it is taken as it stands.
+bool lacksFileName(const std::filesystem::path& path);
+
 // The file name up to its last ".", and from it (empty when it has none).
 std::string nameWithoutExtension(const std::filesystem::path& path);
 std::string extensionOf(const std::filesystem::path& path);

@@ -119,6 +119,9 @@ void EofMarkerStrip(Sjis& bytes) {
 }
 
 DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& progress) {
+  // Text tools append an end-of-file byte to what they write: the file ends
+  // before it.
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
   LineReader lines(bytes);
   std::string_view titleLine;
   if (!lines.next(titleLine) || commas(text::trim(titleLine)) != 2) return refused(DataFileOutcome::CanNotUse);

@@ -52,8 +52,8 @@ struct DataFileContent {
 using ReadingProgress = std::function<bool(int square)>;
 
 // Reads a whole file: Ok, CanNotUse or Cancelled. Lines may also end with
-// LF alone; blank lines at the end of the file are ignored; fields beyond
-// the second are ignored.
+// LF alone; a final end-of-file byte 0x1A and blank lines at the end of the
+// file are ignored; fields beyond the second are ignored.
 DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& progress = {});
 
 // Checks the values read, line by line: a value with a double-byte character

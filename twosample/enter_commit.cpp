@@ -3,9 +3,15 @@
 namespace morvane::twosample {
 
 std::optional<Sjis> EnterCommit(const Sjis& boxText) {
-  const auto lineBreak = boxText.find("\r\n");
-  if (lineBreak == Sjis::npos) return std::nullopt;
-  return text::trim(std::string_view(boxText).substr(0, lineBreak));
+  constexpr std::string_view lineBreak = "\r\n";
+  const std::string_view box(boxText);
+  const auto first = box.find(lineBreak);
+  if (first == std::string_view::npos) return std::nullopt;
+  const auto after = box.substr(first + lineBreak.size());
+  const auto upToSecond = after.substr(0, after.find(lineBreak));
+  Sjis joined(box.substr(0, first));
+  joined += upToSecond;
+  return text::trim(joined);
 }
 
 }  // namespace morvane::twosample

@@ -11,8 +11,11 @@ namespace morvane::twosample {
 using text::Sjis;
 
 // None while the text holds no CR LF (the user is still typing); otherwise
-// the text before the first CR LF, trimmed. Whatever follows the first line
-// break is left out, so that no line break ever reaches a stored text.
+// the text with its first CR LF cut out, trimmed. Enter may be pressed with
+// the caret anywhere, so the text after the line break belongs to the value
+// as much as the text before it. A second line break can only come from a
+// pasted text of several lines: it and what follows it are left out, so that
+// no line break ever reaches a stored text.
 std::optional<Sjis> EnterCommit(const Sjis& boxText);
 
 }  // namespace morvane::twosample

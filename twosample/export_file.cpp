@@ -1,6 +1,7 @@
 #include "twosample/export_file.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace morvane::twosample {
 namespace {
@@ -42,10 +43,23 @@ bool isPlainNumber(const Sjis& text) {
   return digits;
 }
 
-Sjis spreadsheetSafe(const Sjis& cell) {
-  if (cell.empty() || isPlainNumber(cell)) return cell;
-  const char first = cell.front();
-  return first == '=' || first == '+' || first == '-' || first == '@' ? "'" + cell : cell;
+Sjis spreadsheetSafe(const Sjis& text) {
+  if (text.empty() || isPlainNumber(text)) return text;
+  constexpr std::string_view formulaStarts = "=+-@\t\r\n";
+  Sjis cell = formulaStarts.find(text.front()) != std::string_view::npos ? "'" : "";
+  cell.reserve(text.size() + 2);
+  // The bytes 0x2C, 0x0A and 0x0D are never the second byte of a
+  // double-byte character, so they can be replaced one by one.
+  for (const char c : text) {
+    if (c == ',') {
+      cell += "\x81\x43";  // full-width comma
+    } else if (c == '\r' || c == '\n') {
+      cell += ' ';
+    } else {
+      cell += c;
+    }
+  }
+  return cell;
 }
 
 Sjis buildExportFile(const ExportTexts& texts, const std::vector<Sjis>& valuesA, const std::vector<Sjis>& valuesB,
@@ -57,7 +71,7 @@ Sjis buildExportFile(const ExportTexts& texts, const std::vector<Sjis>& valuesA,
   appendBlankLine();
   const Sjis title = spreadsheetSafe(texts.title);
   appendLine(out, {&filler, &title});
-  const Sjis testTitle = "(" + texts.testTitle + ")";
+  const Sjis testTitle = spreadsheetSafe("(" + texts.testTitle + ")");
   appendLine(out, {&filler, &filler, &testTitle});
   appendBlankLine();
   appendBlankLine();

@@ -32,9 +32,12 @@ Sjis buildExportFile(const ExportTexts& texts, const std::vector<Sjis>& valuesA,
 // Optional sign, digits with at most one decimal point, at least one digit.
 bool isPlainNumber(const Sjis& text);
 
-// A cell a spreadsheet would run as a formula (text that is not a number and
-// starts with "=", "+", "-" or "@") is written after an apostrophe, which
-// the spreadsheet takes as "text follows" and does not show.
+// A text as one whole cell that a spreadsheet shows and never runs. A comma
+// becomes a full-width comma and a line break a blank, so that the text
+// cannot start a cell or a line of its own. Text that is not a number and
+// starts with "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as
+// a formula, is written after an apostrophe, which the spreadsheet takes as
+// "text follows" and does not show.
 Sjis spreadsheetSafe(const Sjis& cell);
 
 }  // namespace morvane::twosample

@@ -63,10 +63,11 @@ void Workbench::BUTTON11_ON() {
       exportFilePath(exportFolder, text::toSjis(params_.exportPrefix), text::trim(data_.baseName), localTimeStamp()));
   try {
     ui::replaceFileBytes(path, bytes);
-  } catch (const ui::RunError& e) {
-    // Usually the spreadsheet still holds the previous export of this name.
+  } catch (const ui::RunError&) {
     normalPointer();
-    if (e.number() == ui::error::FileAccess) {
+    // Only an export file that refuses the write can be one the spreadsheet
+    // still holds open; a folder that refuses it is another failure.
+    if (ui::fileRefusesWrites(path)) {
       tell(texts::exportFileOpenCaption, texts::exportFileOpen);
     } else {
       tell(texts::exportCaption, texts::exportFailed);

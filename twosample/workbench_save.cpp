@@ -4,9 +4,9 @@
 
 #include <cctype>
 
+#include "suite/last_folder_file.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/file_texts.hpp"
-#include "suite/last_folder_file.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -88,7 +88,7 @@ SaveResult Workbench::NAMAE() {
       ui::pause(20);
       continue;
     }
-    if (nameWithoutExtension(target.path).empty()) {
+    if (lacksFileName(target.path)) {
       tell(texts::noFileNameCaption, texts::noFileName);
       ui::pause(20);
       continue;

@@ -34,6 +34,27 @@ void paintBox(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// A procedure that the box's own key press runs (its CHANGE) may move the
+// focus elsewhere; Qt then still turns the text cursor on when it finishes
+// the key, and the box would show a cursor it no longer owns. The box that
+// lost the focus while handling an event is told so once more, so that only
+// the focused box shows a cursor.
+class EntryEdit : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  bool event(QEvent* event) override {
+    const auto type = event->type();
+    const bool handled = QPlainTextEdit::event(event);
+    if (!hasFocus() && (type == QEvent::KeyPress || type == QEvent::InputMethod || type == QEvent::FocusIn)) {
+      QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+      focusOutEvent(&lost);
+    }
+    return handled;
+  }
+};
+
 }  // namespace
 
 // ---- Control ----
@@ -111,7 +132,7 @@ class TextBox::Impl : public QObject {
  public:
   Impl(TextBox& owner, QWidget* parent, bool multiLine, bool readOnly) : owner_(owner) {
     if (multiLine) {
-      auto* edit = new QPlainTextEdit(parent);
+      auto* edit = new EntryEdit(parent);
       edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       edit->setLineWrapMode(QPlainTextEdit::NoWrap);

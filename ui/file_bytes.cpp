@@ -79,4 +79,12 @@ void replaceFileBytes(const std::filesystem::path& path, std::string_view bytes)
   if (!file.commit()) raiseError(errorOf(file));
 }
 
+bool fileRefusesWrites(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  // Opened without truncating, so the check changes nothing.
+  const Descriptor fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
+  return fd.get() < 0;
+}
+
 }  // namespace morvane::ui

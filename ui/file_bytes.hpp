@@ -21,4 +21,10 @@ std::string readFileBytes(const std::filesystem::path& path, std::size_t maxByte
 // it was, or absent when it was absent.
 void replaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether the file exists as a plain file that cannot be opened for writing
+// (write-protected, or kept from writes by the program that holds it); a
+// missing file, a folder, or a file whose folder alone refuses new files
+// does not count.
+bool fileRefusesWrites(const std::filesystem::path& path);
+
 }  // namespace morvane::ui

@@ -105,10 +105,17 @@ class QtClipboard : public Clipboard {
   void clear() override { QGuiApplication::clipboard()->clear(); }
 };
 
+// A file that is there but cannot be run (no permission to execute it, or
+// not a program) is not missing: it gets the general file error.
+int startFailure(const std::filesystem::path& absolutePath) {
+  std::error_code ec;
+  return std::filesystem::exists(absolutePath, ec) ? error::FileAccess : error::FileNotFound;
+}
+
 class QtShell : public Shell {
  public:
   void startProgram(const std::filesystem::path& absolutePath) override {
-    if (!QProcess::startDetached(toQt(absolutePath), {}, QDir::currentPath())) raiseError(error::FileNotFound);
+    if (!QProcess::startDetached(toQt(absolutePath), {}, QDir::currentPath())) raiseError(startFailure(absolutePath));
   }
   void runProgram(const std::filesystem::path& absolutePath) override {
     QProcess process;
@@ -116,10 +123,7 @@ class QtShell : public Shell {
     process.setWorkingDirectory(QDir::currentPath());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
-    if (!process.waitForStarted(-1)) {
-      std::error_code ec;
-      raiseError(std::filesystem::exists(absolutePath, ec) ? error::FileAccess : error::FileNotFound);
-    }
+    if (!process.waitForStarted(-1)) raiseError(startFailure(absolutePath));
     while (!process.waitForFinished(1)) {
       if (process.state() == QProcess::NotRunning) break;
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -7,8 +7,10 @@ using Descriptions = WorkbenchTest;
 
 TEST_F(Descriptions, EnterLeadsAroundTheBoxesAndTheDescriptionsHeadTheColumns) {
   box("EDIT10").setFocus();
-  box("EDIT10").userType(" Sleep \r\nsecond line");  // a pasted text: its first line only
-  EXPECT_EQ(box("EDIT10").text(), "Sleep");
+  box("EDIT10").setText("DEF ");  // the caret stays in front of it
+  box("EDIT10").userType(" ABC");
+  box("EDIT10").userType("\r\n");
+  EXPECT_EQ(box("EDIT10").text(), "ABCDEF");
   EXPECT_TRUE(box("EDIT8").hasFocus());
   EXPECT_TRUE(form().inputMethod());
 

@@ -56,6 +56,8 @@ TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
   const Case cases[] = {
       {"a.b", texts::badFileNameCaption, nullptr},
       {".CSV", texts::noFileNameCaption, nullptr},
+      {"*.CSV", texts::noFileNameCaption, nullptr},
+      {"d?ta", texts::noFileNameCaption, nullptr},
       {"data.csv", nullptr, "data.csv"},
       {"data.Csv", texts::badFileNameCaption, nullptr},
   };
@@ -370,8 +372,7 @@ TEST_F(Export, FailuresAreReportedOnceAndNothingIsOpened) {
     const char* caption;
   };
   const Case cases[] = {
-      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); },
-       texts::exportFileOpenCaption},
+      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); }, texts::exportCaption},
       {"no export folder", [] { fs::remove_all("EXPORT_F"); }, texts::exportCaption},
   };
   for (const auto& c : cases) {

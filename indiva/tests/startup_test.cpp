@@ -1,3 +1,5 @@
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <fstream>
 
@@ -28,7 +30,11 @@ TEST_F(Startup, ReadsTheSuiteVersionFromTheVersionFile) {
       {"", false, "1.00"},
       {"", true, "1.00"},
       {"1.06" + std::string(46, ' ') + "ignored" + std::string(199, ' '), true, "1.06"},
-      {"\x81\x40" "1.07" "\x81\x40" + std::string(252, ' '), true, "1.07"},
+      {"\x81\x40"
+       "1.07"
+       "\x81\x40" +
+           std::string(252, ' '),
+       true, "1.07"},
       {"1.08", true, "1.08"},  // shorter than a record: the bytes that are there
       {std::string(256, ' '), true, ""},
   };
@@ -63,6 +69,11 @@ TEST_F(Startup, MakesTheMissingSuiteFoldersOnly) {
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
+TEST_F(Startup, TheWindowShowsTheProgramIcon) {
+  start();
+  EXPECT_FALSE(indiva->form().widget()->windowIcon().pixmap(32, 32).isNull());
+}
+
 TEST_F(Startup, AFileWhereAFolderShouldBeEndsTheProgramWithTheErrorMessage) {
   std::ofstream("EXPORT_F") << "x";
   start();
@@ -79,9 +90,9 @@ TEST_F(Startup, ErrorHandlerGoesBackToTheEventWaitOnlyForOverflowAndBadContent) 
     bool ends;
   };
   const Case cases[] = {
-      {ui::error::Overflow, "不正なデータ", false},   {ui::error::BadFileContent, "不正なデータ", false},
+      {ui::error::Overflow, "不正なデータ", false},       {ui::error::BadFileContent, "不正なデータ", false},
       {ui::error::MemoryExhausted, "メモリー不足", true}, {ui::error::SystemFailure, "システムエラー", true},
-      {ui::error::FileNotFound, "エラー", true},       {ui::error::DivisionByZero, "エラー", true},
+      {ui::error::FileNotFound, "エラー", true},          {ui::error::DivisionByZero, "エラー", true},
   };
   for (const auto& c : cases) {
     Indiva& program = start();

@@ -69,10 +69,13 @@ TEST_F(ValueEntry, ARefusedValueChangesNothingButTheBox) {
   }
 }
 
-TEST_F(ValueEntry, OnlyTheTextBeforeTheFirstLineBreakIsTaken) {
+TEST_F(ValueEntry, EnterJoinsTheTextAroundTheCaretAndDropsWhatFollowsASecondLineBreak) {
   box("EDIT5").setFocus();
-  box("EDIT5").userType("5\r\n6\r\n");  // a pasted column
-  EXPECT_EQ(cells(), (Cells{{"5", ""}}));
+  box("EDIT5").setText("345");  // the caret stays in front of it
+  box("EDIT5").userType("12");
+  box("EDIT5").userType("\r\n");
+  box("EDIT5").userType("6\r\n7\r\n8");  // a pasted column
+  EXPECT_EQ(cells(), (Cells{{"12345", ""}, {"67", ""}}));
 }
 
 TEST_F(ValueEntry, AGroupTakesFortyThousandValues) {

@@ -50,6 +50,8 @@ TEST(FileNames, ChosenNamesGetTheExtensionAndAreChecked) {
   EXPECT_FALSE(tooManyDots("/d.e/a.CSV", DotRule::FileName));
   EXPECT_TRUE(tooManyDots("/d.e/a.CSV", DotRule::WholePath));
   EXPECT_EQ(nameWithoutExtension("/d/.CSV"), "");
+  for (const char* unnamed : {"/d/.CSV", "/d/*.CSV", "/d/a?.CSV", "/d/a.*"}) EXPECT_TRUE(lacksFileName(unnamed));
+  for (const char* named : {"/d/a.CSV", "/d*/a.CSV"}) EXPECT_FALSE(lacksFileName(named));
   EXPECT_EQ(extensionOf("/d.e/data"), "");
   EXPECT_EQ(extensionOf("/d/data.txt"), ".txt");
 }

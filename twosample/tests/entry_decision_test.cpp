@@ -58,15 +58,26 @@ TEST(EntryValueRules, DecidesEachTypedValueInOrder) {
   }
 }
 
-TEST(EnterCommit, ActsOnlyOnALineBreakAndKeepsTheTextBeforeIt) {
+TEST(EnterCommit, ActsOnlyOnALineBreakAndJoinsTheTextAroundIt) {
   struct Case {
     const char* text;
     const char* committed;  // none: still typing
   };
   const Case cases[] = {
-      {"12", nullptr},        {"12\r\n", "12"},     {"  12 \r\n", "12"},
-      {"\r\n", ""},           {"5\r\n6\r\n", "5"},  {"12\r\n34", "12"},
-      {"\x81\x40" "1\x81\x40\r\n", "1"},
+      {"12", nullptr},
+      {"12\r\n", "12"},
+      {"  12 \r\n", "12"},
+      {"\r\n", ""},
+      {"\x81\x40"
+       "1\x81\x40\r\n",
+       "1"},
+      // Enter pressed with the caret inside the text.
+      {"ABC\r\nDEF", "ABCDEF"},
+      {"12\r\n345", "12345"},
+      {" 12\r\n34 ", "1234"},
+      // A pasted text of several lines: what follows the second break goes.
+      {"5\r\n6\r\n", "56"},
+      {"1\r\n2\r\n3", "12"},
   };
   for (const auto& c : cases) {
     const auto committed = EnterCommit(c.text);

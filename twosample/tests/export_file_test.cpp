@@ -18,10 +18,35 @@ TEST(ExportFile, WritesTheExactLayout) {
   EXPECT_EQ(buildExportFile(texts, a, b, 5), expected);
 }
 
-TEST(ExportFile, TextThatASpreadsheetWouldRunIsWrittenAsText) {
+TEST(ExportFile, EveryTextIsOneCellThatASpreadsheetShowsAsText) {
   const std::pair<const char*, const char*> cases[] = {
-      {"=SUM(A1)", "'=SUM(A1)"}, {"@x", "'@x"}, {"-5abc", "'-5abc"}, {"+", "'+"}, {"-", "'-"}, {"-5", "-5"},
-      {"+1.5", "+1.5"},          {"1.", "1."},  {"abc", "abc"},      {"", ""},
+      {"=SUM(A1)", "'=SUM(A1)"},
+      {"@x", "'@x"},
+      {"-5abc", "'-5abc"},
+      {"+", "'+"},
+      {"-", "'-"},
+      {"\t=1+2", "'\t=1+2"},
+      {"\r=1+2", "' =1+2"},
+      {"-5", "-5"},
+      {"+1.5", "+1.5"},
+      {"1.", "1."},
+      {"abc", "abc"},
+      {"", ""},
+      // A comma or a line break would start a cell of its own.
+      {"x,=1+2", "x\x81\x43=1+2"},
+      {"desc,@SUM(1)", "desc\x81\x43@SUM(1)"},
+      {"=a,b",
+       "'=a\x81\x43"
+       "b"},
+      {"1\r\n=2", "1  =2"},
   };
-  for (const auto& [cell, written] : cases) EXPECT_EQ(spreadsheetSafe(cell), written) << cell;
+  for (const auto& [text, written] : cases) EXPECT_EQ(spreadsheetSafe(text), written) << text;
+}
+
+TEST(ExportFile, ACommaInATitleOrDescriptionAddsNoCell) {
+  const ExportTexts texts{"x,=1+2", "desc,@SUM(1)", "B group", "t"};
+  const Sjis file = buildExportFile(texts, {"", "1"}, {"", "2"}, 1);
+  const std::string f = "      ";
+  EXPECT_NE(file.find("\r\n" + f + ",x" + "，"_sj + "=1+2\r\n"), Sjis::npos);
+  EXPECT_NE(file.find(",  No.  ,desc" + "，"_sj + "@SUM(1),B group,"), Sjis::npos);
 }

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 
 #include "ui/form.hpp"
 #include "ui/run_error.hpp"
@@ -83,6 +86,44 @@ TEST_F(Controls, ASelectionMadeOnFocusOutlastsTheClickThatGaveTheFocus) {
   EXPECT_TRUE(box.hasSelection());
   box.userType("9");
   EXPECT_EQ(box.text(), "9");
+}
+
+TEST_F(Controls, OnlyTheFocusedBoxShowsATextCursor) {
+  FormSpec layout = smallForm();
+  layout.controls.push_back({ControlKind::TextBox, "EDIT8", 100, 100, 80, 27, style::multiLine});
+  Form form(layout);
+  auto& title = form.textBox("EDIT5");
+  auto& next = form.textBox("EDIT8");
+  // As the title box does: Enter keeps the text and moves on to the next box.
+  form.on("EDIT5_CHANGE", [&] {
+    Sjis typed = title.text();
+    if (typed.find("\r\n") == Sjis::npos) return;
+    typed.erase(typed.find("\r\n"), 2);
+    title.setText(typed);
+    next.setFocus();
+  });
+  form.show();
+  QApplication::processEvents();
+  title.setFocus();
+  // Blanks first, so that no character is drawn where the cursor would be.
+  for (const auto& [key, typed] :
+       {std::pair{Qt::Key_Space, " "}, {Qt::Key_Space, " "}, {Qt::Key_A, "A"}, {Qt::Key_Return, "\r"}}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QApplication::sendEvent(title.widget(), &press);
+  }
+  QApplication::processEvents();
+  ASSERT_TRUE(next.hasFocus());
+  ASSERT_EQ(title.text(), "  A");
+
+  auto* edit = qobject_cast<QPlainTextEdit*>(title.widget());
+  const QImage shown = edit->viewport()->grab().toImage();
+  const QRect cursor = edit->cursorRect();
+  int dark = 0;
+  for (int x = std::max(cursor.left(), 0); x <= std::min(cursor.right() + 1, shown.width() - 1); ++x) {
+    for (int y = std::max(cursor.top(), 0); y <= std::min(cursor.bottom(), shown.height() - 1); ++y)
+      dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+  }
+  EXPECT_EQ(dark, 0);
 }
 
 TEST_F(Controls, DisabledBoxTakesNoTyping) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -92,6 +93,21 @@ TEST_F(FileBytes, ReportsWhyAFileCannotBeWritten) {
   EXPECT_TRUE(fs::is_directory(folder / "taken.CSV"));
   EXPECT_EQ(errorOf([&] { replaceFileBytes(folder / "missing" / "a.CSV", "x"); }), error::FileNotFound);
   EXPECT_EQ(errorOf([&] { replaceFileBytes(folder / "plain" / "a.CSV", "x"); }), error::FileNotFound);
+  EXPECT_EQ(content(folder / "plain"), "x");
+}
+
+TEST_F(FileBytes, OnlyAPlainFileThatCannotBeOpenedForWritingRefusesWrites) {
+  fs::create_directory(folder / "taken.CSV");
+  std::ofstream(folder / "plain") << "x";
+  EXPECT_FALSE(fileRefusesWrites(folder / "taken.CSV"));
+  EXPECT_FALSE(fileRefusesWrites(folder / "missing"));
+  EXPECT_FALSE(fileRefusesWrites(folder / "plain"));
+  ::chmod(folder.c_str(), 0500);  // the folder takes no new file
+  EXPECT_FALSE(fileRefusesWrites(folder / "plain"));
+  ::chmod(folder.c_str(), 0700);
+  ::chmod((folder / "plain").c_str(), 0400);
+  // Permissions do not hold for the superuser.
+  if (::geteuid() != 0) EXPECT_TRUE(fileRefusesWrites(folder / "plain"));
   EXPECT_EQ(content(folder / "plain"), "x");
 }
 

@@ -1,10 +1,10 @@
 #include "ui/services.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "ui/run_error.hpp"
 #include "ui/testing/fake_services.hpp"
@@ -71,5 +71,28 @@ TEST(Services, ARunProgramIsWaitedForAndAMissingOneIsError63) {
 
   runProgramToEnd(stub);  // the platform's own shell
   EXPECT_TRUE(std::filesystem::exists(marker));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Services, AProgramThatIsThereButCannotStartIsNotReportedMissing) {
+  const auto folder = std::filesystem::temp_directory_path() / ("morvane-start-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "NotExecutable") << "#!/bin/sh\n";
+  std::ofstream(folder / "NotAProgram") << "\x01\x02 no program\n";
+  std::filesystem::permissions(folder / "NotAProgram", std::filesystem::perms::owner_all);
+  const auto errorOf = [](const std::function<void()>& start) {
+    try {
+      start();
+    } catch (const RunError& e) {
+      return e.number();
+    }
+    return 0;
+  };
+  for (const char* name : {"NotExecutable", "NotAProgram"}) {
+    EXPECT_EQ(errorOf([&] { startProgram(folder / name); }), error::FileAccess) << name;
+    EXPECT_EQ(errorOf([&] { runProgramToEnd(folder / name); }), error::FileAccess) << name;
+  }
+  EXPECT_EQ(errorOf([&] { startProgram(folder / "Missing"); }), error::FileNotFound);
   std::filesystem::remove_all(folder);
 }
