@@ -1,3 +1,5 @@
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <fstream>
 
@@ -28,6 +30,11 @@ TEST_F(Startup, ShowsItsOwnVersionWhateverTheVersionFileHolds) {
   EXPECT_EQ(program.state().suiteVersion, "1.00");
   EXPECT_EQ(form().caption(), text::toSjis(texts::testTitle));
   EXPECT_EQ(form().button("BUTTON3").caption(), text::toSjis("計   算"));
+}
+
+TEST_F(Startup, TheWindowShowsTheProgramIcon) {
+  start();
+  EXPECT_FALSE(form().widget()->windowIcon().pixmap(32, 32).isNull());
 }
 
 using Quit = ParviaTest;
