@@ -4,6 +4,7 @@
 
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
+#include "ui/program_error_handler.hpp"
 #include "ui/services.hpp"
 
 namespace morvane::parvia {
@@ -12,13 +13,19 @@ void Parvia::CHECK1_ON() { chooseInputMode(InputMode::Pair); }
 void Parvia::CHECK2_ON() { chooseInputMode(InputMode::Group); }
 
 void Parvia::chooseInputMode(InputMode mode) {
+  // The click has toggled the box; the marks show the mode in use until
+  // the new one is stored.
+  showInputMode();
   if (form_.listBox("LIST1").count() > 0) {
-    // The click has toggled the box; the marks go back to the mode in use.
-    showInputMode();
     ui::messageBox(text::toSjis(texts::modeLocked), texts::modeLockedCaption);
     return;
   }
-  writeInputMode(mode);
+  {
+    // A mode file that cannot be written is reported and the mode in use
+    // stays; the program and its data go on.
+    const ui::FileCommandScope fileCommand;
+    writeInputMode(mode);
+  }
   state_.data.inputMode = inputModeText(mode);
   showInputMode();
   workbench_.FOC();

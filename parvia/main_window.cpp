@@ -5,8 +5,21 @@
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
 #include "twosample/window_furniture.hpp"
+#include "ui/run_error.hpp"
 
 namespace morvane::parvia {
+
+namespace {
+// The stored mode; pairs when the mode file cannot be read, so that the
+// window always opens.
+InputMode startInputMode() {
+  try {
+    return readInputMode();
+  } catch (const ui::RunError&) {
+    return InputMode::Pair;
+  }
+}
+}  // namespace
 
 void Parvia::drawHintPanels() { twosample::DrawHintPanels(canvas()); }
 
@@ -20,7 +33,7 @@ void Parvia::MAINFORM_START() {
     box.setFont({ui::face::mincho, 12});
     box.setCaption(text::toSjis(caption));
   }
-  state_.data.inputMode = inputModeText(readInputMode());
+  state_.data.inputMode = inputModeText(startInputMode());
   showInputMode();
 
   twosample::SetEntryBoxFonts(form_);

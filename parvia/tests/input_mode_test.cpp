@@ -1,3 +1,4 @@
+#include <QWidget>
 #include <fstream>
 
 #include "parvia/tests/parvia_fixture.hpp"
@@ -92,4 +93,17 @@ TEST_F(InputModeFile, TheModeStaysWhileTheListHoldsRows) {
     EXPECT_FALSE(form().checkBox("CHECK2").checked()) << clicked;
   }
   EXPECT_EQ(fileBytes("SYS_F/NYUURYOKU"), "");
+}
+
+TEST_F(InputModeFile, AModeFileThatCannotBeUsedNeitherStopsTheStartNorTheProgram) {
+  fs::create_directories("SYS_F/NYUURYOKU");  // a folder where the file belongs
+  Parvia& program = start();
+  EXPECT_TRUE(form().widget()->isVisible());
+  EXPECT_EQ(program.inputMode(), InputMode::Pair);
+  form().checkBox("CHECK2").userClick();
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_EQ(program.inputMode(), InputMode::Pair);
+  EXPECT_TRUE(form().checkBox("CHECK1").checked());
+  EXPECT_FALSE(form().checkBox("CHECK2").checked());
 }
