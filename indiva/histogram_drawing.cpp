@@ -8,12 +8,21 @@ namespace morvane::indiva {
 using namespace ui;
 
 void DrawHistogramFrame(Canvas& c, const Frame& f, const char* groupLabel) {
-  twosample::DrawHistogramOutline(c, f);
+  c.box(f.x0, f.y0, f.x1, f.y1, color::black);
+  frame3D(c, f.x0 - 1, f.y0 - 1, f.x1 + 1, f.y1 + 1);
+  frame3D(c, f.x0 - 2, f.y0 - 2, f.x1 + 2, f.y1 + 2);
   const text::Sjis label = text::toSjis(groupLabel);
   c.setTextColor(color::white);
   c.turnedText(f.x1 + 5, f.y1 - 13, label);
   c.setTextColor(color::grey);
   c.turnedText(f.x1 + 4, f.y1 - 14, label);
+}
+
+void DrawHistogramTicks(Canvas& c, const Frame& f) {
+  for (int i = 1; i <= 4; ++i)
+    c.line(f.x0, f.y0 + (f.y1 - f.y0) / 5 * i, f.x0 + 4, f.y0 + (f.y1 - f.y0) / 5 * i, color::black);
+  for (int i = 1; i <= 9; ++i)
+    c.line(f.x0 + (f.x1 - f.x0) / 10 * i, f.y1, f.x0 + (f.x1 - f.x0) / 10 * i, f.y1 - 4, color::black);
 }
 
 void DrawHistogram(Canvas& c, const Frame& f, const stats::HistogramCounts& classes) {

@@ -3,19 +3,22 @@
 // labels of their axes.
 
 #include "stats/histogram_classes.hpp"
-#include "twosample/window_furniture.hpp"
 #include "ui/canvas.hpp"
 
 namespace morvane::indiva {
 
-using Frame = twosample::HistogramFrame;
-using twosample::DrawHistogramTicks;
+struct Frame {
+  int x0, y0, x1, y1;
+};
 inline constexpr Frame histogramFrameA{780, 195, 970, 275};
 inline constexpr Frame histogramFrameB{780, 288, 970, 368};
 
 // The black outline, two 3-D frames around it and the group's label turned
 // to read upward to its right.
 void DrawHistogramFrame(ui::Canvas& canvas, const Frame& frame, const char* groupLabel);
+
+// Four ticks on the left edge and nine on the bottom edge.
+void DrawHistogramTicks(ui::Canvas& canvas, const Frame& frame);
 
 // Plot area, ticks, one white bar a class and the outline.
 void DrawHistogram(ui::Canvas& canvas, const Frame& frame, const stats::HistogramCounts& classes);
