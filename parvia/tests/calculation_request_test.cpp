@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <fstream>
 
 #include "parvia/tests/parvia_fixture.hpp"
 #include "parvia/texts.hpp"
 #include "twosample/workbench_texts.hpp"
+#include "ui/testing/recording_printer.hpp"
 
 using namespace morvane;
 using namespace morvane::parvia;
@@ -97,4 +99,21 @@ TEST_F(CalculationRequest, AnExportWithoutAnyPairKeepsTheRowsAndWritesNothing) {
   EXPECT_EQ(values(2), (Cells{{"1", ""}, {"2", ""}}));
   EXPECT_TRUE(fakes.shell.opened.empty());
   EXPECT_FALSE(fs::exists("EXPORT_F") && !fs::is_empty("EXPORT_F"));
+}
+
+TEST_F(CalculationRequest, TheDataPrintPrintsThePairsUnderParviasTitle) {
+  ui::fake::RecordingPrinter printer;
+  fakes.printDialogs.pdfPath = "unused.pdf";
+  fill({{"3", "5"}, {"4", ""}, {"6", "8"}});
+  form().button("BUTTON12").userClick();
+  std::vector<std::string> texts;
+  double titleX = -1;
+  for (const auto& op : printer.ops()) {
+    if (op.kind != ui::PrintOp::Kind::Text) continue;
+    texts.push_back(op.text);
+    if (op.text == text::toSjis(texts::testTitle)) titleX = op.x1;
+  }
+  EXPECT_EQ(titleX, 1600);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), text::toSjis(texts::dataListColumnHeads)), texts.end());
+  EXPECT_EQ(cells(), (Cells{{"3", "5"}, {"6", "8"}}));
 }
