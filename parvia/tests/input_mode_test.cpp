@@ -93,6 +93,13 @@ TEST_F(InputModeFile, TheModeStaysWhileTheListHoldsRows) {
     EXPECT_FALSE(form().checkBox("CHECK2").checked()) << clicked;
   }
   EXPECT_EQ(fileBytes("SYS_F/NYUURYOKU"), "");
+
+  // A new data set keeps the mode and lets it change again.
+  form().button("BUTTON1").userClick();
+  EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(program.inputMode(), InputMode::Pair);
+  form().checkBox("CHECK2").userClick();
+  EXPECT_EQ(program.inputMode(), InputMode::Group);
 }
 
 TEST_F(InputModeFile, AModeFileThatCannotBeUsedNeitherStopsTheStartNorTheProgram) {
