@@ -1,14 +1,14 @@
-// Time of the whole two-sample calculation at the largest data set the
+// Time of Indiva's whole pure calculation at the largest data set the
 // programs accept: two groups of 40,000 values.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "stats/results_report.hpp"
+#include "indiva/results_report.hpp"
 
 namespace {
 
-using morvane::stats::ComputeResults;
+using morvane::indiva::ComputeResults;
 
 // Tenths from 0 to 99.9 in a scrambled order, each value about 40 times per
 // group (many ties across the groups); B is shifted by `shiftTenths`.
@@ -36,8 +36,9 @@ void BM_ComputeResults_40000_Ties_Separated(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeResults_40000_Ties_Separated)->Unit(benchmark::kMillisecond);
 
-// The slowest case: means equal but for a tiny difference, so that the
-// t-test series run to their bound and are finished by the continued fraction.
+// Means equal but for a tiny difference (t about 1e-5): the t-test series
+// would run to their bound of 3 million terms; it is foreseen and the
+// continued fraction gives the p-values at once.
 void BM_ComputeResults_40000_NearlyEqualMeans(benchmark::State& state) {
   std::vector<double> a = Tenths(7919, 0);
   std::vector<double> b = Tenths(6007, 0);
@@ -45,5 +46,16 @@ void BM_ComputeResults_40000_NearlyEqualMeans(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeResults(a, b));
 }
 BENCHMARK(BM_ComputeResults_40000_NearlyEqualMeans)->Unit(benchmark::kMillisecond);
+
+// The slowest data left: t about 0.65 with Welch's 68,000 df, where Welch's
+// series ends just below its bound (2.95 million terms) and must be summed
+// term by term to keep its bits; Student's is foreseen to reach the bound.
+void BM_ComputeResults_40000_SeriesJustBelowTheBound(benchmark::State& state) {
+  std::vector<double> a = Tenths(7919, 0);
+  std::vector<double> b = Tenths(6007, 0);
+  b[0] += 7000.0;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeResults(a, b));
+}
+BENCHMARK(BM_ComputeResults_40000_SeriesJustBelowTheBound)->Unit(benchmark::kMillisecond);
 
 }  // namespace

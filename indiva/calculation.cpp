@@ -1,14 +1,17 @@
-// The calculate command and the calculation: refusals, histograms, the six
-// report sections with the progress between them, the Z-key cancel and the
-// common exit.
+// The calculate command and the calculation KEISAN: the refusals, the
+// histograms, the six report sections with the progress between them, the
+// Z-key test points and the common exit.
 
 #include <vector>
 
 #include "indiva/histogram_drawing.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/report_drawing.hpp"
-#include "twosample/compaction.hpp"
+#include "indiva/results_report.hpp"
+#include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/calculation_progress.hpp"
+#include "twosample/compaction.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
@@ -17,50 +20,137 @@
 namespace morvane::indiva {
 
 using namespace ui;
+using twosample::CheckZKeyCancel;
+using twosample::ProgressPhase;
 
 namespace {
 
 constexpr const char* runningText = " 計算中です( [Ｚ]･keyでキャンセル )。";
-
-// Thrown by a Z-key check to leave the report for the cancel path.
-struct Cancelled {};
-
-// On every way out of the calculation, a run-time error included, the
-// calculate button works again and the pointer is the arrow.
-class CalculationGuard {
- public:
-  explicit CalculationGuard(Button& button) : button_(button) {}
-  ~CalculationGuard() {
-    button_.setEnabled(true);
-    Runtime::instance().setBusyPointer(false);
-  }
-  CalculationGuard(const CalculationGuard&) = delete;
-  CalculationGuard& operator=(const CalculationGuard&) = delete;
-
- private:
-  Button& button_;
-};
-
-void check() {
-  if (zKeyCancel()) {
-    Runtime::instance().setBusyPointer(false);
-    throw Cancelled{};
-  }
-}
-
-// 100 yields, each followed by square min(ceil(i / 5), limit).
-void ProgressPhase(Canvas& canvas, int limit) {
-  for (int i = 1; i <= 100; ++i) {
-    yield();
-    twosample::DrawIndicatorSquare(canvas, std::min((i + 4) / 5, limit));
-  }
-}
 
 std::vector<double> readValues(const std::vector<text::Sjis>& texts, int count) {
   std::vector<double> values;
   values.reserve(static_cast<std::size_t>(count));
   for (int i = 1; i <= count; ++i) values.push_back(text::readNumber(texts[static_cast<std::size_t>(i)]));
   return values;
+}
+
+// Each refusal ends the calculation with its message and sets calcAborted.
+void refused(Indiva& program) {
+  program.state().data.calcAborted = 1;
+  program.state().lastCalculation = CalculationEnd::Refused;
+}
+
+bool refuseTooFewValues(Indiva& program) {
+  const auto& data = program.state().data;
+  if (data.countA >= 4 && data.countB >= 4) return false;
+  messageBox(
+      "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。"_sj,
+      "BAD DATA");
+  refused(program);
+  return true;
+}
+
+void refuseZeroVariance(Indiva& program) {
+  Runtime::instance().setBusyPointer(false);
+  messageBox("この標本では検定できません。  "_sj, "BAD DATA!");
+  suite::ResetStatusPanels(program.canvas());
+  refused(program);
+}
+
+void refuseEqualMeans(Indiva& program) {
+  messageBox("これらの標本では、詳細な計算はできません !  　　　  "_sj, "BAD DATA !");
+  pause(20);
+  program.form().setEnabled(true);
+  program.form().bringToFront();
+  program.form().button("BUTTON3").setEnabled(true);
+  suite::ResetStatusPanels(program.canvas());
+  Runtime::instance().setBusyPointer(false);
+  refused(program);
+}
+
+// The timer that returns the panels to rest, the busy pointer, the running
+// text and the first phase; the p-values of an earlier calculation go.
+void startWorking(Indiva& program) {
+  program.form().timer("TIMER1").setTimerEnabled(true);
+  Runtime::instance().setBusyPointer(true);
+  twosample::ShowRunningText(program.canvas(), text::toSjis(runningText));
+  ProgressPhase(program.canvas(), 4);
+  auto& state = program.state();
+  state.pTextF.clear();
+  state.pTextStudent.clear();
+  state.pTextWelch.clear();
+  state.pTextWilcoxon.clear();
+}
+
+ResultsReport computeResults(const twosample::DataSet& data) {
+  const std::vector<double> a = readValues(data.valuesA, data.countA);
+  CheckZKeyCancel();
+  const std::vector<double> b = readValues(data.valuesB, data.countB);
+  CheckZKeyCancel();
+  return ComputeResults(a, b);
+}
+
+void drawHistograms(Canvas& c, const ResultsReport& r) {
+  CheckZKeyCancel();
+  DrawHistogram(c, histogramFrameA, r.histogramA);
+  DrawHistogram(c, histogramFrameB, r.histogramB);
+  DrawHistogramLabels(c, r.histogramA.yTop, r.histogramB.yTop, r.rangeMin, r.rangeMax);
+  CheckZKeyCancel();
+  ProgressPhase(c, 9);
+}
+
+// Sections (1) to (6) with the phases and test points between them; each
+// test's p-value is kept as text when its section is drawn.
+void drawReport(Canvas& c, const ResultsReport& r, ProgramState& state) {
+  CheckZKeyCancel();
+  drawTitleAndFrames(c);
+  ProgressPhase(c, 13);
+  CheckZKeyCancel();
+  drawStatistics(c, r);
+  CheckZKeyCancel();
+  ProgressPhase(c, 17);
+  CheckZKeyCancel();
+  drawNormalityHeadings(c);
+  CheckZKeyCancel();
+  drawNormalityRow(c, r.normalityA, 345);
+  CheckZKeyCancel();
+  drawNormalityRow(c, r.normalityB, 365);
+  drawNormalityAdvice(c, r);
+  ProgressPhase(c, 19);
+  CheckZKeyCancel();
+  drawAdviceBoxes(c);
+  drawFTest(c, r);
+  state.pTextF = pValueText(r.pF);
+  ProgressPhase(c, 20);
+  drawStudent(c, r);
+  state.pTextStudent = pValueText(r.pStudent);
+  ProgressPhase(c, 20);
+  drawWelch(c, r);
+  state.pTextWelch = pValueText(r.pWelch);
+  CheckZKeyCancel();
+  ProgressPhase(c, 20);
+  drawRankSum(c, r);
+  state.pTextWilcoxon = rankSumPText(r);
+}
+
+// The common exit after section (6), unless Z is held at the very end.
+void complete(Indiva& program) {
+  program.form().button("BUTTON3").setEnabled(true);
+  CheckZKeyCancel();
+  twosample::FinalIndicator(program.canvas());
+  pause(200);
+  twosample::ShowCompleteText(program.canvas());
+  program.state().lastCalculation = CalculationEnd::Completed;
+}
+
+// The common exit of a Z-key cancel: the message and the empty template.
+void cancelled(Indiva& program) {
+  program.form().button("BUTTON3").setEnabled(true);
+  suite::ResetStatusPanels(program.canvas());
+  Runtime::instance().setBusyPointer(false);
+  messageBox("計算がキャンセルされました。     \r\n    "_sj, "キャンセル"_sj);
+  program.SAKUZU();
+  program.state().lastCalculation = CalculationEnd::Cancelled;
 }
 
 }  // namespace
@@ -83,114 +173,26 @@ void Indiva::BUTTON3_ON() {
 }
 
 void Indiva::KEISAN() {
-  auto& data = state_.data;
-  Canvas& c = canvas();
   Button& calculate = form_.button("BUTTON3");
   // Held input: nothing may change the data set or start a second
   // calculation while this one yields.
   calculate.setEnabled(false);
   state_.lastCalculation = CalculationEnd::Failed;
   BusyScope busy;
-  CalculationGuard guard(calculate);
+  suite::CalculationGuard guard(calculate);
   yield();
   yield();
-
-  if (data.countA < 4 || data.countB < 4) {
-    messageBox("このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。"_sj,
-               "BAD DATA");
-    data.calcAborted = 1;
-    state_.lastCalculation = CalculationEnd::Refused;
-    return;
-  }
-  form_.timer("TIMER1").setTimerEnabled(true);
-  Runtime::instance().setBusyPointer(true);
-
+  if (refuseTooFewValues(*this)) return;
+  startWorking(*this);
   try {
-    twosample::ShowRunningText(c, text::toSjis(runningText));
-    ProgressPhase(c, 4);
-    state_.pTextF.clear();
-    state_.pTextStudent.clear();
-    state_.pTextWelch.clear();
-    state_.pTextWilcoxon.clear();
-
-    const std::vector<double> a = readValues(data.valuesA, data.countA);
-    check();
-    const std::vector<double> b = readValues(data.valuesB, data.countB);
-    check();
-    const stats::ResultsReport r = stats::ComputeResults(a, b);
-
-    if (r.refusal == stats::Refusal::ZeroVariance) {
-      Runtime::instance().setBusyPointer(false);
-      messageBox("この標本では検定できません。  "_sj, "BAD DATA!");
-      twosample::ResetStatusPanels(c);
-      data.calcAborted = 1;
-      state_.lastCalculation = CalculationEnd::Refused;
-      return;
-    }
-    check();
-    DrawHistogram(c, histogramFrameA, r.histogramA);
-    DrawHistogram(c, histogramFrameB, r.histogramB);
-    DrawHistogramLabels(c, r.histogramA.yTop, r.histogramB.yTop, r.rangeMin, r.rangeMax);
-    check();
-    ProgressPhase(c, 9);
-
-    if (r.refusal == stats::Refusal::EqualMeans) {
-      messageBox("これらの標本では、詳細な計算はできません !  　　　  "_sj, "BAD DATA !");
-      pause(20);
-      form_.setEnabled(true);
-      form_.bringToFront();
-      calculate.setEnabled(true);
-      twosample::ResetStatusPanels(c);
-      Runtime::instance().setBusyPointer(false);
-      data.calcAborted = 1;
-      state_.lastCalculation = CalculationEnd::Refused;
-      return;
-    }
-    check();
-
-    drawTitleAndFrames(c);
-    ProgressPhase(c, 13);
-    check();
-    drawStatistics(c, r);
-    check();
-    ProgressPhase(c, 17);
-    check();
-    drawNormalityHeadings(c);
-    check();
-    drawNormalityRow(c, r.normalityA, 345);
-    check();
-    drawNormalityRow(c, r.normalityB, 365);
-    drawNormalityAdvice(c, r);
-    ProgressPhase(c, 19);
-    check();
-    drawAdviceBoxes(c);
-    drawFTest(c, r);
-    state_.pTextF = pValueText(r.pF);
-    ProgressPhase(c, 20);
-    drawStudent(c, r);
-    state_.pTextStudent = pValueText(r.pStudent);
-    ProgressPhase(c, 20);
-    drawWelch(c, r);
-    state_.pTextWelch = pValueText(r.pWelch);
-    check();
-    ProgressPhase(c, 20);
-    drawRankSum(c, r);
-    state_.pTextWilcoxon = rankSumPText(r);
-
-    // Completion, unless Z is held at the very end.
-    calculate.setEnabled(true);
-    check();
-    twosample::FinalIndicator(c);
-    pause(200);
-    twosample::ShowCompleteText(c);
-    state_.lastCalculation = CalculationEnd::Completed;
-  } catch (const Cancelled&) {
-    calculate.setEnabled(true);
-    twosample::ResetStatusPanels(c);
-    Runtime::instance().setBusyPointer(false);
-    messageBox("計算がキャンセルされました。     \r\n    "_sj, "キャンセル"_sj);
-    SAKUZU();
-    state_.lastCalculation = CalculationEnd::Cancelled;
+    const ResultsReport r = computeResults(state_.data);
+    if (r.refusal == Refusal::ZeroVariance) return refuseZeroVariance(*this);
+    drawHistograms(canvas(), r);
+    if (r.refusal == Refusal::EqualMeans) return refuseEqualMeans(*this);
+    drawReport(canvas(), r, state_);
+    complete(*this);
+  } catch (const twosample::CalculationCancelled&) {
+    cancelled(*this);
   }
 }
 

@@ -10,11 +10,6 @@
 
 namespace morvane::indiva {
 
-using stats::AdviceColour;
-using stats::AdviceRow;
-using stats::LabelKey;
-using stats::TestLabel;
-
 namespace {
 
 struct PrintedRow {
@@ -59,12 +54,11 @@ constexpr std::array<PrintedRow, 8> printedRows{{
 }};
 // clang-format on
 
-
 }  // namespace
 
-stats::Advice PrintedAdvice(const stats::ResultsReport& r, AdviceSection section) {
+Advice PrintedAdvice(const ResultsReport& r, AdviceSection section) {
   TestLabel label = TestLabel::NotSignificant;
-  const stats::Advice* onWindow = nullptr;
+  const Advice* onWindow = nullptr;
   switch (section) {
     case AdviceSection::Normality:
       return r.normalityAdvice;
@@ -87,8 +81,8 @@ stats::Advice PrintedAdvice(const stats::ResultsReport& r, AdviceSection section
     const AdviceRow& row = printed.row;
     if (printed.section != section || row.normalityClass != r.normalityClass) continue;
     if (row.varianceVerdict != 0 && row.varianceVerdict != r.varianceVerdict) continue;
-    if (!stats::LabelMatches(row.label, label)) continue;
-    return stats::ResolveAdvice(row, label);
+    if (!LabelMatches(row.label, label)) continue;
+    return ResolveAdvice(row, label);
   }
   return *onWindow;
 }

@@ -3,12 +3,12 @@
 // the window, except some rows of sections (3) to (5) that the page wraps at
 // its own line length or prints in another colour.
 
-#include "stats/results_report.hpp"
+#include "indiva/results_report.hpp"
 
 namespace morvane::indiva {
 
 enum class AdviceSection { Normality, Variance, Student, Welch, RankSum };
 
-stats::Advice PrintedAdvice(const stats::ResultsReport& r, AdviceSection section);
+Advice PrintedAdvice(const ResultsReport& r, AdviceSection section);
 
 }  // namespace morvane::indiva

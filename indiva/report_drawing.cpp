@@ -9,7 +9,6 @@
 namespace morvane::indiva {
 
 using namespace ui;
-using stats::ResultsReport;
 using text::formatPicture;
 using text::plainNumber;
 using text::Sjis;
@@ -17,7 +16,7 @@ using text::Sjis;
 namespace {
 
 // Lines of an advice row, 15 pixels apart from the box's top + 4.
-void drawAdvice(Canvas& c, const stats::Advice& advice, int x, int y, int step) {
+void drawAdvice(Canvas& c, const Advice& advice, int x, int y, int step) {
   c.setFont({face::mincho, advice.fontSize});
   for (int i = 0; i < advice.lineCount; ++i) {
     const auto& line = advice.lines[static_cast<std::size_t>(i)];
@@ -95,7 +94,7 @@ namespace {
 // A test section whose statistic line is drawn at top + 28, its p-value at
 // top + 44 and its advice from the box's top + 4 (the box stands at top + 2).
 void drawStatisticSection(Canvas& c, int top, const char* heading, const Sjis& statistic, const Sjis& value, Rgb colour,
-                          double p, const stats::Advice& advice) {
+                          double p, const Advice& advice) {
   c.setFont({face::mincho, 16});
   shadowText(c, 310, top, heading);
   shadowText(c, 342, top + 28, statistic, colour);

@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "stats/advice.hpp"
+#include "indiva/advice.hpp"
 #include "stats/test_label.hpp"
+#include "suite/test_texts.hpp"
 #include "ui/colors.hpp"
 #include "ui/text/sjis.hpp"
 
@@ -13,15 +14,15 @@ namespace morvane::indiva {
 
 inline text::Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
 
-inline text::Sjis labelText(stats::TestLabel l) { return sj(stats::TestLabelText(l)); }
+inline text::Sjis labelText(stats::TestLabel l) { return sj(suite::TestLabelText(l)); }
 
-inline ui::Rgb adviceColour(stats::AdviceColour c) {
+inline ui::Rgb adviceColour(AdviceColour c) {
   switch (c) {
-    case stats::AdviceColour::Navy:
+    case AdviceColour::Navy:
       return ui::color::navy;
-    case stats::AdviceColour::Red:
+    case AdviceColour::Red:
       return ui::color::red;
-    case stats::AdviceColour::Blue:
+    case AdviceColour::Blue:
       break;
   }
   return ui::color::blue;

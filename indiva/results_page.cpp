@@ -8,7 +8,6 @@
 namespace morvane::indiva {
 
 using namespace ui;
-using stats::ResultsReport;
 using text::formatPicture;
 using text::plainNumber;
 using text::Sjis;
@@ -114,7 +113,7 @@ void normality(PrintDevice& p, const ResultsReport& r) {
 
 // An advice row at size 10 in its colour, a line at each of the places; an
 // empty line writes nothing.
-void advice(PrintDevice& p, const stats::Advice& a, double x, std::initializer_list<double> ys) {
+void advice(PrintDevice& p, const Advice& a, double x, std::initializer_list<double> ys) {
   p.setFontSize(10);
   p.setTextColor(adviceColour(a.colour));
   int i = 0;

@@ -5,7 +5,7 @@
 // portrait page in units of 0.1 mm.
 
 #include "indiva/histogram_drawing.hpp"
-#include "stats/results_report.hpp"
+#include "indiva/results_report.hpp"
 #include "ui/print_device.hpp"
 
 namespace morvane::indiva {
@@ -14,7 +14,7 @@ inline constexpr Frame printedFrameA{1360, 300, 1960, 600};
 inline constexpr Frame printedFrameB{1360, 630, 1960, 930};
 
 struct ResultsPage {
-  stats::ResultsReport report;  // worked out again from the data set
+  ResultsReport report;  // worked out again from the data set
   // The p-values as the calculation on the window kept them.
   text::Sjis pTextF, pTextStudent, pTextWelch, pTextWilcoxon;
   // As they stand in their boxes; trimmed here.

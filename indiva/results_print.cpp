@@ -34,7 +34,7 @@ void Indiva::BUTTON13_ON() {
   ui::runPrintJob("PRINTER", [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
-    page.report = stats::ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
+    page.report = ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
     page.pTextF = state_.pTextF;
     page.pTextStudent = state_.pTextStudent;
     page.pTextWelch = state_.pTextWelch;

@@ -9,11 +9,12 @@
 // term is the previous one times a / c * x / k, evaluated left to right, then
 // a, c and k grow by one; the sum stops after the first term that changes it
 // by at most kSeriesTolerance.  The terms grow until k is about x before they
-// shrink, so the loop takes about x + 10 sqrt(x) terms.
+// shrink, so the loop takes about x + 10 sqrt(x) terms.  It asks its
+// CancelCheck every kCancelInterval terms.
 //
 // Range: for a = 1, c = 3/2 the value is about Gamma(3/2) e^x / sqrt(x), past
 // the largest double for x above about 713 (a normal z above about 37.8).
-// GammaSeries then returns +inf; callers that need that range use
+// GammaSeries then returns +inf, not converged; callers that need that range use
 // GammaSeriesScaled, in which e^-x is carried along:
 //   - up to x = 2000 the same series, its running sum and term brought down
 //     by exact powers of two whenever they grow large, the factors of two and
@@ -36,12 +37,14 @@
 
 namespace morvane::stats {
 
-double GammaSeries(double a, double c, double x) {
+SeriesSum GammaSeries(double a, double c, double x, const CancelCheck& cancel) {
   double sum = 1.0;
   double previous = 0.0;
   double term = 1.0;
   double k = 1.0;
+  CancelPoll poll(cancel);
   while (std::fabs(previous - sum) > kSeriesTolerance) {
+    if (poll.Stop()) return {sum, k - 1.0, false, true};
     term = term * a / c * x / k;
     previous = sum;
     sum = sum + term;
@@ -50,9 +53,9 @@ double GammaSeries(double a, double c, double x) {
     c = c + 1.0;
     // Past the range of a double the difference of two infinite partial
     // sums is NaN, which would end the loop with a meaningless sum.
-    if (std::isinf(sum)) return std::numeric_limits<double>::infinity();
+    if (std::isinf(sum)) return {std::numeric_limits<double>::infinity(), k - 1.0, false, false};
   }
-  return sum;
+  return {sum, k - 1.0, true, false};
 }
 
 namespace {

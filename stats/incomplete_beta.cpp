@@ -27,6 +27,20 @@
 // steps there.  Below the bound the loop is the plain series, so the result
 // is the same to the bit.
 //
+// Foreseen bound: for q < 1 (the t tests) the ratio of two terms,
+// x (p + q + k - 1) / (p + k), is below 1, so the terms fall steadily, the
+// partial sums stay below kSeriesTermLimit + 1 (where a double resolves
+// steps of 5e-10), and the smallest term before the bound is the last,
+//   x^K Gamma(p + q + K) Gamma(p + 1) / (Gamma(p + q) Gamma(p + 1 + K)),
+// K = kSeriesTermLimit, taken in logarithms with std::lgamma.  When it
+// exceeds 2 eps no term can meet the stop rule before the bound (rounding
+// moves 3 million terms by a few parts in 1e9), so RegularizedBeta goes
+// straight to the continued fraction: the result it would have reached after
+// 3 million terms, at once.  Within that factor of 2 of the edge the test
+// says no and the series runs as before.
+//
+// Cancel: the loops ask their CancelCheck every kCancelInterval terms.
+//
 // Range of the prefactor: for large p and q (an F test with both groups above
 // about 500 values) x^p (1 - x)^q underflows while 1 / B(p, q) overflows; the
 // product is then formed from logarithms instead.  Where both factors are
@@ -47,6 +61,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "stats/constants.hpp"
 #include "stats/log_gamma.hpp"
@@ -80,13 +95,23 @@ struct BetaSeries {
 
 }  // namespace
 
-SeriesSum IncompleteBetaSeries(double a, double b, double c, double x, double maxTerms) {
+bool SeriesCertainToReachTermLimit(double x, double p, double q) {
+  if (!(x > 0.0 && x < 1.0 && p > 0.0 && q > 0.0 && q < 1.0)) return false;
+  constexpr double K = kSeriesTermLimit;
+  const double logLastTerm =
+      K * std::log(x) + std::lgamma(p + q + K) - std::lgamma(p + q) + std::lgamma(p + 1.0) - std::lgamma(p + 1.0 + K);
+  return logLastTerm > std::log(2.0 * kSeriesTolerance);
+}
+
+SeriesSum IncompleteBetaSeries(double a, double b, double c, double x, double maxTerms, const CancelCheck& cancel) {
   BetaSeries s{a, b, c, x};
+  CancelPoll poll(cancel);
   while (s.Running()) {
-    if (s.terms >= maxTerms) return {s.sum, s.terms, false};
+    if (s.terms >= maxTerms) return {s.sum, s.terms, false, false};
+    if (poll.Stop()) return {s.sum, s.terms, false, true};
     s.Advance();
   }
-  return {s.sum, s.terms, true};
+  return {s.sum, s.terms, true, false};
 }
 
 namespace {
@@ -166,18 +191,21 @@ double DomainEnd(double x) {
 
 double RegularizedBeta(double x, double p, double q) {
   if (!InsideDomain(x)) return DomainEnd(x);
+  if (SeriesCertainToReachTermLimit(x, p, q)) return RegularizedBetaByContinuedFraction(x, p, q);
   return RegularizedBetaFromSeries(x, p, q, IncompleteBetaSeries(p + q, 1.0, p + 1.0, x));
 }
 
 namespace {
 
-// N series side by side until each has met its stop rule or the bound; a
-// compile-time count of lanes lets the compiler unroll them.
+// N series side by side until each has met its stop rule or the bound, or
+// the cancel check stops them all; `active` marks the series still to sum.
+// A compile-time count of lanes lets the compiler unroll them.  False when
+// cancelled.
 template <std::size_t N>
-void SumSideBySide(std::array<BetaSeries, N>& series) {
-  std::array<bool, N> active{};
-  for (std::size_t i = 0; i < N; ++i) active[i] = true;
+bool SumSideBySide(std::array<BetaSeries, N>& series, std::array<bool, N> active, const CancelCheck& cancel) {
+  CancelPoll poll(cancel);
   for (bool any = true; any;) {
+    if (poll.Stop()) return false;
     any = false;
     for (std::size_t i = 0; i < N; ++i) {
       if (!active[i]) continue;
@@ -189,42 +217,56 @@ void SumSideBySide(std::array<BetaSeries, N>& series) {
       any = true;
     }
   }
+  return true;
 }
 
 template <std::size_t N>
-void RegularizedBetasOf(const BetaArguments* arguments, double* results) {
+bool RegularizedBetasOf(const BetaArguments* arguments, double* results, const CancelCheck& cancel) {
   std::array<BetaSeries, N> series{};
+  std::array<bool, N> summed{};
   for (std::size_t i = 0; i < N; ++i) {
     const BetaArguments& arg = arguments[i];
-    // Outside (0, 1) the series is not wanted; x = 0 ends it at once.
-    series[i] = BetaSeries{arg.p + arg.q, 1.0, arg.p + 1.0, InsideDomain(arg.x) ? arg.x : 0.0};
+    summed[i] = InsideDomain(arg.x) && !SeriesCertainToReachTermLimit(arg.x, arg.p, arg.q);
+    series[i] = BetaSeries{arg.p + arg.q, 1.0, arg.p + 1.0, summed[i] ? arg.x : 0.0};
   }
-  SumSideBySide(series);
+  if (!SumSideBySide(series, summed, cancel)) {
+    for (std::size_t i = 0; i < N; ++i) results[i] = std::numeric_limits<double>::quiet_NaN();
+    return false;
+  }
   for (std::size_t i = 0; i < N; ++i) {
     const BetaArguments& arg = arguments[i];
     const BetaSeries& s = series[i];
-    results[i] = InsideDomain(arg.x) ? RegularizedBetaFromSeries(arg.x, arg.p, arg.q, {s.sum, s.terms, !s.Running()})
-                                     : DomainEnd(arg.x);
+    if (!InsideDomain(arg.x)) {
+      results[i] = DomainEnd(arg.x);
+    } else if (!summed[i]) {
+      results[i] = RegularizedBetaByContinuedFraction(arg.x, arg.p, arg.q);
+    } else {
+      results[i] = RegularizedBetaFromSeries(arg.x, arg.p, arg.q, {s.sum, s.terms, !s.Running(), false});
+    }
   }
+  return true;
 }
 
 }  // namespace
 
-void RegularizedBetas(std::span<const BetaArguments> arguments, std::span<double> results) {
+bool RegularizedBetas(std::span<const BetaArguments> arguments, std::span<double> results, const CancelCheck& cancel) {
   std::size_t i = 0;
-  for (; i + 4 <= arguments.size(); i += 4) RegularizedBetasOf<4>(&arguments[i], &results[i]);
+  bool complete = true;
+  for (; complete && i + 4 <= arguments.size(); i += 4)
+    complete = RegularizedBetasOf<4>(&arguments[i], &results[i], cancel);
+  if (!complete) {
+    for (double& r : results) r = std::numeric_limits<double>::quiet_NaN();
+    return false;
+  }
   switch (arguments.size() - i) {
     case 3:
-      RegularizedBetasOf<3>(&arguments[i], &results[i]);
-      break;
+      return RegularizedBetasOf<3>(&arguments[i], &results[i], cancel);
     case 2:
-      RegularizedBetasOf<2>(&arguments[i], &results[i]);
-      break;
+      return RegularizedBetasOf<2>(&arguments[i], &results[i], cancel);
     case 1:
-      RegularizedBetasOf<1>(&arguments[i], &results[i]);
-      break;
+      return RegularizedBetasOf<1>(&arguments[i], &results[i], cancel);
     default:
-      break;
+      return true;
   }
 }
 

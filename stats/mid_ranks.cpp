@@ -14,7 +14,8 @@
 // (2r + m - 1) / 2, the mean of r .. r + m - 1.
 //
 // Cost: O(n) by a stable radix sort of the values, which reproduces the order
-// of repeated selection of the smallest unranked value (quadratic in n).
+// of repeated selection of the smallest unranked value (quadratic in n).  The
+// CancelCheck is asked every kCancelInterval values of each pass.
 //
 // Outside the domain: values are the readings of typed numbers (at most 1e9 in
 // size); NaN is not ordered and gives unspecified ranks.
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace morvane::stats {
 
@@ -47,17 +49,20 @@ std::uint64_t OrderKey(double x) {
 // rather than fault in fresh pages.
 class RankOrder {
  public:
-  RankOrder(std::span<const double> first, std::span<const double> second)
+  RankOrder(std::span<const double> first, std::span<const double> second, CancelPoll& poll)
       : n_(first.size() + second.size()), work_(4 * n_) {
     for (std::size_t i = 0; i < n_; ++i) {
+      if (poll.Stop()) return;
       const std::uint64_t key = OrderKey(i < first.size() ? first[i] : second[i - first.size()]);
       work_[2 * i] = static_cast<std::uint32_t>(key);
       work_[2 * i + 1] = static_cast<std::uint32_t>(key >> 32);
       work_[2 * n_ + i] = static_cast<std::uint32_t>(i);
     }
-    Sort();
+    sorted_ = Sort(poll);
   }
 
+  // False when the cancel check stopped the sort.
+  bool sorted() const { return sorted_; }
   std::uint32_t operator[](std::size_t rank) const { return work_[2 * n_ + rank]; }
 
  private:
@@ -65,7 +70,7 @@ class RankOrder {
     return static_cast<std::uint64_t>(work_[2 * position + 1]) << 32 | work_[2 * position];
   }
 
-  void Sort() {
+  bool Sort(CancelPoll& poll) {
     constexpr int kBits = 11;
     constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
     std::array<std::size_t, std::size_t{1} << kBits> count{};
@@ -73,7 +78,10 @@ class RankOrder {
     std::uint32_t* to = work_.data() + 3 * n_;
     for (int shift = 0; shift < 64; shift += kBits) {
       count.fill(0);
-      for (std::size_t i = 0; i < n_; ++i) ++count[(Key(from[i]) >> shift) & kMask];
+      for (std::size_t i = 0; i < n_; ++i) {
+        if (poll.Stop()) return false;
+        ++count[(Key(from[i]) >> shift) & kMask];
+      }
       if (std::find(count.begin(), count.end(), n_) != count.end()) continue;
       std::size_t offset = 0;
       for (std::size_t& c : count) {
@@ -85,23 +93,28 @@ class RankOrder {
       std::swap(from, to);
     }
     if (from != work_.data() + 2 * n_) std::copy(from, from + n_, work_.data() + 2 * n_);
+    return true;
   }
 
   std::size_t n_;
+  bool sorted_ = false;
   std::vector<std::uint32_t> work_;  // keys (two halves each), positions, scratch
 };
 
 }  // namespace
 
-std::vector<double> MidRanks(std::span<const double> first, std::span<const double> second) {
+MidRanksResult MidRanks(std::span<const double> first, std::span<const double> second, const CancelCheck& cancel) {
   const std::size_t n = first.size() + second.size();
   const auto value = [&](std::uint32_t position) {
     return position < first.size() ? first[position] : second[position - first.size()];
   };
+  CancelPoll poll(cancel);
+  const RankOrder order(first, second, poll);
+  if (!order.sorted()) return {{}, true};
   std::vector<double> ranks(n);
-  const RankOrder order(first, second);
   std::size_t start = 0;
   while (start < n) {
+    if (poll.Stop()) return {{}, true};
     const double head = value(order[start]);
     std::size_t end = start + 1;
     while (end < n && std::fabs(value(order[end]) - head) < kTieTolerance) ++end;
@@ -111,9 +124,11 @@ std::vector<double> MidRanks(std::span<const double> first, std::span<const doub
     for (std::size_t j = start; j < end; ++j) ranks[order[j]] = rank;
     start = end;
   }
-  return ranks;
+  return {std::move(ranks), false};
 }
 
-std::vector<double> MidRanks(std::span<const double> values) { return MidRanks(values, {}); }
+MidRanksResult MidRanks(std::span<const double> values, const CancelCheck& cancel) {
+  return MidRanks(values, {}, cancel);
+}
 
 }  // namespace morvane::stats

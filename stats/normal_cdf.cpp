@@ -33,7 +33,7 @@ constexpr double kLargestPlainX = 700.0;
 double NormalCdf(double z) {
   const double x = z * z / 2.0;
   if (x > kLargestPlainX) return GammaSeriesScaled(1.0, 1.5, x) * z / std::sqrt(kPi * 2.0) + 0.5;
-  const double s = GammaSeries(1.0, 1.5, x);
+  const double s = GammaSeries(1.0, 1.5, x).value;
   return s * z * std::exp(-z * z / 2.0) / std::sqrt(kPi * 2.0) + 0.5;
 }
 

@@ -17,6 +17,8 @@
 // gives the 5 %, 1 % and 0.1 % level; a z equal to a critical value does not
 // pass it.
 //
+// Cancel: both passes ask the CancelCheck every kCancelInterval values.
+//
 // Outside the domain: n < 4 divides by zero (n - 3).  A sample whose values
 // are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.
 #include "stats/normality_check.hpp"
@@ -27,14 +29,19 @@
 
 namespace morvane::stats {
 
-NormalityResult NormalityCheck(std::span<const double> values) {
+NormalityResult NormalityCheck(std::span<const double> values, const CancelCheck& cancel) {
   NormalityResult r;
+  CancelPoll poll(cancel);
   const double n = static_cast<double>(values.size());
   r.n = n;
   double sum = 0.0;
-  for (const double x : values) sum = sum + x;
+  for (const double x : values) {
+    if (poll.Stop()) return {.cancelled = true};
+    sum = sum + x;
+  }
   r.mean = sum / n;
   for (const double x : values) {
+    if (poll.Stop()) return {.cancelled = true};
     const double d = x - r.mean;
     r.s2 = r.s2 + d * d;
     r.s3 = r.s3 + d * d * d;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "stats/cancel_check.hpp"
 #include "stats/test_label.hpp"
 
 namespace morvane::stats {
@@ -17,10 +18,11 @@ struct NormalityResult {
   double zKurt = 0.0;
   TestLabel skewLabel = TestLabel::NotSignificant;
   TestLabel kurtLabel = TestLabel::NotSignificant;
+  bool cancelled = false;  // stopped by the cancel check; the rest is not filled
 };
 
 // The normality check of a sample of at least 4 values (see normality_check.cpp).
-NormalityResult NormalityCheck(std::span<const double> values);
+NormalityResult NormalityCheck(std::span<const double> values, const CancelCheck& cancel = {});
 
 // Which advice on normality applies to two groups, from their four labels:
 // rule 1 (both symmetric and mesokurtic), 2 (both symmetric, a kurtosis

@@ -18,20 +18,19 @@ struct Verdicts {
 
 // A report of real data with its decisions replaced, and the advice the
 // window would show for them.
-stats::ResultsReport reportWith(const Verdicts& v) {
+ResultsReport reportWith(const Verdicts& v) {
   const std::vector<double> a = {12.1, 14.3, 11.8, 13.0, 15.2, 12.7, 13.9, 14.8, 12.2, 13.5};
   const std::vector<double> b = {15.1, 16.0, 14.2, 17.3, 15.8, 16.4, 14.9, 18.1, 15.5, 16.9, 17.0, 15.3};
-  stats::ResultsReport r = stats::ComputeResults(a, b);
+  ResultsReport r = ComputeResults(a, b);
   r.normalityClass = v.normalityClass;
   r.varianceVerdict = v.varianceVerdict;
   r.labelF = v.labelF;
   r.labelStudent = v.labelStudent;
   r.labelWelch = v.labelWelch;
-  r.varianceAdvice = stats::ResolveAdvice(stats::SelectVarianceAdvice(v.normalityClass, v.labelF), v.labelF);
-  r.studentAdvice = stats::ResolveAdvice(
-      stats::SelectStudentAdvice(v.normalityClass, v.varianceVerdict, v.labelStudent), v.labelStudent);
-  r.welchAdvice =
-      stats::ResolveAdvice(stats::SelectWelchAdvice(v.normalityClass, v.varianceVerdict, v.labelWelch), v.labelWelch);
+  r.varianceAdvice = ResolveAdvice(SelectVarianceAdvice(v.normalityClass, v.labelF), v.labelF);
+  r.studentAdvice =
+      ResolveAdvice(SelectStudentAdvice(v.normalityClass, v.varianceVerdict, v.labelStudent), v.labelStudent);
+  r.welchAdvice = ResolveAdvice(SelectWelchAdvice(v.normalityClass, v.varianceVerdict, v.labelWelch), v.labelWelch);
   return r;
 }
 

@@ -68,6 +68,24 @@ TEST(RegularizedBeta, FinishesSlowSeriesByTheContinuedFraction) {
   EXPECT_NEAR(RegularizedBeta(1.0 - 1e-13, 3.0, 0.5), 1.0, 1e-6);
 }
 
+TEST(RegularizedBeta, ForeseesTheBoundOnlyWhereTheSeriesReachesIt) {
+  // Student's t with 79,998 df: the series needs about 3 million terms at
+  // t = 0.705 and more below.  Where the bound is foreseen the series indeed
+  // runs into it; just above the edge it ends below the bound and the result
+  // is the plain series to the bit.
+  const double p = 39999.0;
+  const auto x = [p](double t) { return 2.0 * p / (2.0 * p + t * t); };
+  for (const double t : {1e-5, 0.5, 0.69}) {
+    EXPECT_TRUE(SeriesCertainToReachTermLimit(x(t), p, 0.5)) << t;
+    EXPECT_FALSE(IncompleteBetaSeries(p + 0.5, 1.0, p + 1.0, x(t)).converged) << t;
+  }
+  EXPECT_FALSE(SeriesCertainToReachTermLimit(x(0.705), p, 0.5));
+  ASSERT_TRUE(IncompleteBetaSeries(p + 0.5, 1.0, p + 1.0, x(0.705)).converged);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(RegularizedBeta(x(0.705), p, 0.5)),
+            std::bit_cast<std::uint64_t>(PlainSeriesBeta(x(0.705), p, 0.5)));
+  EXPECT_FALSE(SeriesCertainToReachTermLimit(0.5, 20000.0, 20000.0));  // rising terms: never foreseen
+}
+
 TEST(RegularizedBetas, GiveTheSameBitsAsOneAtATime) {
   const BetaArguments arguments[] = {
       {0.3, 5.0, 0.5},    {79998.0 / (79998.0 + 6.0), 39999.0, 0.5}, {0.5, 19999.5, 19999.5}, {1.0, 3.0, 0.5},

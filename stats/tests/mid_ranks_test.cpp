@@ -59,7 +59,7 @@ TEST(MidRanks, GivesTiedValuesTheMeanOfTheirRanks) {
       {{7.0}, {1}},
       {{}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(MidRanks(c.values), c.ranks);
+  for (const Case& c : cases) EXPECT_EQ(MidRanks(c.values).ranks, c.ranks);
 }
 
 TEST(MidRanks, AgreesWithRankingBySelectionOnRandomDataWithTies) {
@@ -73,10 +73,11 @@ TEST(MidRanks, AgreesWithRankingBySelectionOnRandomDataWithTies) {
     // for chains of near-ties that straddle the tolerance.
     for (double& v : values) v = level(rng) * 0.5 + jitter(rng) * 0.000004;
     const std::vector<double> expected = SelectionMidRanks(values);
-    EXPECT_EQ(MidRanks(values), expected) << "round " << round;
+    EXPECT_EQ(MidRanks(values).ranks, expected) << "round " << round;
     // The same list handed over as two groups.
     const auto cut = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 3);
-    EXPECT_EQ(MidRanks(std::vector<double>(values.begin(), cut), std::vector<double>(cut, values.end())), expected)
+    EXPECT_EQ(MidRanks(std::vector<double>(values.begin(), cut), std::vector<double>(cut, values.end())).ranks,
+              expected)
         << "round " << round;
   }
 }

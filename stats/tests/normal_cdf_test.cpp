@@ -33,14 +33,14 @@ TEST(ClampProbability, LimitsToTheUnitInterval) {
 }
 
 TEST(GammaSeries, OverflowsToInfinityPastItsRange) {
-  EXPECT_TRUE(std::isfinite(GammaSeries(1.0, 1.5, 700.0)));
-  EXPECT_TRUE(std::isinf(GammaSeries(1.0, 1.5, 720.0)));
+  EXPECT_TRUE(std::isfinite(GammaSeries(1.0, 1.5, 700.0).value));
+  EXPECT_TRUE(std::isinf(GammaSeries(1.0, 1.5, 720.0).value));
 }
 
 TEST(GammaSeriesScaled, AgreesWithTheSeriesAndWithTheClosedForm) {
   // Within the plain series' range.
   for (const double x : {0.5, 10.0, 200.0, 700.0}) {
-    const double plain = GammaSeries(1.0, 1.5, x) * std::exp(-x);
+    const double plain = GammaSeries(1.0, 1.5, x).value * std::exp(-x);
     EXPECT_NEAR(GammaSeriesScaled(1.0, 1.5, x) / plain, 1.0, 1e-9) << x;
   }
   // e^-x 1F1(1; 3/2; x) = Gamma(3/2) erf(sqrt x) / sqrt x  (A&S 13.6.19),

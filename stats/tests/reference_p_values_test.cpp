@@ -1,4 +1,4 @@
-// p-values of whole calculations against R 4.2 (var.test, t.test with
+// p-values of the two-sample tests against R 4.2 (var.test, t.test with
 // var.equal = TRUE, Welch's t through pt() at the truncated degrees of
 // freedom, pnorm() of the rank-sum z without continuity or tie correction).
 // The numbers are kept here; R is not needed to run the test.  The library's
@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "stats/results_report.hpp"
+#include "stats/f_test.hpp"
+#include "stats/independent_t_tests.hpp"
+#include "stats/rank_sum_test.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::stats {
 namespace {
@@ -78,16 +81,18 @@ TEST(ReferencePValues, AgreeWithRWithinTheLogGammaError) {
   };
   for (const Reference& c : cases) {
     SCOPED_TRACE(c.name);
-    const ResultsReport r = ComputeResults(c.a, c.b);
-    ASSERT_EQ(r.refusal, Refusal::None);
-    EXPECT_NEAR(r.pF, c.pF, 3e-7);
+    const SampleSummary a = SummarizeSample(c.a);
+    const SampleSummary b = SummarizeSample(c.b);
+    EXPECT_NEAR(FTest(a, b).p, c.pF, 3e-7);
     if (c.pStudent < 0.0) continue;
-    EXPECT_NEAR(r.pStudent, c.pStudent, 3e-7);
-    EXPECT_EQ(r.dfWelch, c.dfWelch);
-    EXPECT_NEAR(r.pWelch, c.pWelch, 3e-7);
-    EXPECT_EQ(r.rankApproximate, c.pRank >= 0.0);
+    const IndependentTTests t = StudentAndWelchTTests(a, b);
+    EXPECT_NEAR(t.student.p, c.pStudent, 3e-7);
+    EXPECT_EQ(t.welch.df, c.dfWelch);
+    EXPECT_NEAR(t.welch.p, c.pWelch, 3e-7);
+    const RankSumResult rank = RankSumTest(c.a, c.b);
+    EXPECT_EQ(rank.approximate, c.pRank >= 0.0);
     if (c.pRank >= 0.0) {
-      EXPECT_NEAR(r.pRank, c.pRank, 3e-7);
+      EXPECT_NEAR(rank.p, c.pRank, 3e-7);
     }
   }
 }

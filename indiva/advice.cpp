@@ -10,13 +10,15 @@
 // none); they are converted to code page 932 where they are drawn.  A line
 // that names the level takes the LevelWord of the section's own label, so a
 // row that uses it is only ever chosen for a significant label.
-#include "stats/advice.hpp"
+#include "indiva/advice.hpp"
 
 #include <cstddef>
 #include <span>
 #include <utility>
 
-namespace morvane::stats {
+#include "suite/test_texts.hpp"
+
+namespace morvane::indiva {
 
 // Row fields: class, verdict, label key, font size, colour, lines drawn, lines.
 constexpr std::array<AdviceRow, 5> NormalityAdvice{{
@@ -299,7 +301,6 @@ constexpr std::array<AdviceRow, 2> RankSumAdvice{{
 
 namespace {
 
-
 // The first row whose keys all match; the tables are complete, so the last
 // row is only a guard against a class or verdict outside 1..3 / 1..2.
 const AdviceRow& FirstMatch(std::span<const AdviceRow> rows, int normalityClass, int varianceVerdict, TestLabel label) {
@@ -342,7 +343,7 @@ Advice ResolveAdvice(const AdviceRow& row, TestLabel label) {
   for (std::size_t i = 0; i < row.lines.size(); ++i) {
     const AdviceLine& line = row.lines[i];
     std::string text(line.before);
-    if (line.levelWord) text += LevelWord(label);
+    if (line.levelWord) text += suite::LevelWord(label);
     text += line.after;
     a.lines[i] = std::move(text);
   }
@@ -361,4 +362,4 @@ bool LabelMatches(LabelKey key, TestLabel label) {
   return false;
 }
 
-}  // namespace morvane::stats
+}  // namespace morvane::indiva

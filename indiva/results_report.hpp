@@ -1,14 +1,16 @@
 #pragma once
+// The values of one calculation of Indiva, assembled from the tests of the
+// numeric library: what the report on the window and the printed page show.
 
 #include <cstdint>
 #include <span>
 
-#include "stats/advice.hpp"
+#include "indiva/advice.hpp"
 #include "stats/histogram_classes.hpp"
 #include "stats/normality_check.hpp"
 #include "stats/test_label.hpp"
 
-namespace morvane::stats {
+namespace morvane::indiva {
 
 // Why a calculation stopped; the window shows each at its own place.
 enum class Refusal : std::uint8_t {
@@ -33,7 +35,7 @@ struct ResultsReport {
 
   // Histograms, both over the common range.
   double rangeMin = 0.0, rangeMax = 0.0;
-  HistogramCounts histogramA, histogramB;
+  stats::HistogramCounts histogramA, histogramB;
 
   // F test of the variances: larger over smaller (B's on top when equal).
   double F = 0.0, dfNum = 0.0, dfDen = 0.0;
@@ -57,7 +59,7 @@ struct ResultsReport {
   double pRank = 0.0;  // 1 in the exact branch, where it is not shown
 
   // Normality of each group and the decisions drawn from the labels.
-  NormalityResult normalityA, normalityB;
+  stats::NormalityResult normalityA, normalityB;
   int normalityAdviceRule = 0;  // 1..5
   int normalityClass = 0;       // 1..3
   int varianceVerdict = 0;      // 1 equal, 2 unequal
@@ -66,7 +68,7 @@ struct ResultsReport {
   Advice normalityAdvice, varianceAdvice, studentAdvice, welchAdvice, rankSumAdvice;
 };
 
-// The two-sample comparison of groups A and B (see compute_results.cpp).
+// The comparison of groups A and B (see results_report.cpp).
 ResultsReport ComputeResults(std::span<const double> a, std::span<const double> b);
 
-}  // namespace morvane::stats
+}  // namespace morvane::indiva

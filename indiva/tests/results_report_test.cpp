@@ -1,12 +1,12 @@
+#include "indiva/results_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numeric>
 #include <vector>
 
-#include "stats/results_report.hpp"
-
-namespace morvane::stats {
+namespace morvane::indiva {
 namespace {
 
 constexpr TestLabel NS = TestLabel::NotSignificant;
@@ -164,4 +164,4 @@ TEST(ComputeResults, StaysFiniteForLargeGroupsWithTies) {
 }
 
 }  // namespace
-}  // namespace morvane::stats
+}  // namespace morvane::indiva

@@ -1,4 +1,6 @@
 #pragma once
+// The advice sentences of Indiva's report: their tables, the choice of a row
+// and its lines written out (see advice.cpp).
 
 #include <array>
 #include <cstdint>
@@ -7,7 +9,9 @@
 
 #include "stats/test_label.hpp"
 
-namespace morvane::stats {
+namespace morvane::indiva {
+
+using stats::TestLabel;
 
 enum class AdviceColour : std::uint8_t { Blue, Navy, Red };  // (0,0,255), (0,0,128), (255,0,0)
 
@@ -61,4 +65,4 @@ struct Advice {
 };
 Advice ResolveAdvice(const AdviceRow& row, TestLabel label);
 
-}  // namespace morvane::stats
+}  // namespace morvane::indiva

@@ -1,10 +1,8 @@
-#include "stats/advice.hpp"
+#include "indiva/advice.hpp"
 
 #include <gtest/gtest.h>
 
-#include "stats/test_label.hpp"
-
-namespace morvane::stats {
+namespace morvane::indiva {
 namespace {
 
 constexpr TestLabel kLabels[] = {TestLabel::NotSignificant, TestLabel::P05, TestLabel::P01, TestLabel::P001};
@@ -14,18 +12,6 @@ bool KeyFits(const AdviceRow& row, int normalityClass, int verdict, TestLabel la
       row.label == LabelKey::Any || (row.label == LabelKey::NotSignificant) == (label == TestLabel::NotSignificant);
   return row.normalityClass == normalityClass && (row.varianceVerdict == 0 || row.varianceVerdict == verdict) &&
          labelFits;
-}
-
-TEST(TestLabel, TextsAndLevelWords) {
-  EXPECT_EQ(TestLabelText(TestLabel::NotSignificant), "( N.S. )");
-  EXPECT_EQ(TestLabelText(TestLabel::P05), "(p<0.05)");
-  EXPECT_EQ(TestLabelText(TestLabel::P01), "(p<0.01)");
-  EXPECT_EQ(TestLabelText(TestLabel::P001), "(p<0.001)");
-  EXPECT_EQ(TestLabelText(TestLabel::Untestable), "(検定不能)");
-  EXPECT_EQ(LevelWord(TestLabel::P05), "５％");
-  EXPECT_EQ(LevelWord(TestLabel::P01), "１％");
-  EXPECT_EQ(LevelWord(TestLabel::P001), "0.1%");
-  EXPECT_EQ(LevelWord(TestLabel::NotSignificant), "");
 }
 
 TEST(Advice, EveryKeyCombinationFindsItsOwnRow) {
@@ -85,4 +71,4 @@ TEST(Advice, KeepsTextsExactlyWithTheirBlanks) {
 }
 
 }  // namespace
-}  // namespace morvane::stats
+}  // namespace morvane::indiva
