@@ -4,6 +4,7 @@
 
 #include "indiva/indiva.hpp"
 #include "indiva/texts.hpp"
+#include "twosample/caption_boxes.hpp"
 #include "ui/drawing_conventions.hpp"
 
 namespace morvane::indiva {
@@ -82,17 +83,9 @@ void Indiva::drawHintPanels() {
 }
 
 void Indiva::drawCaptionBoxes() {
-  Canvas& c = canvas();
-  frame3D(c, 312, 72, 440, 97);
-  c.setFont({face::mincho, 18});
-  shadowText(c, 345, 77, text::toSjis(texts::titleCaption));
+  twosample::DrawCaptionBoxes(canvas());
   form_.control("EDIT8").setFont({face::gothic, 20});
   form_.control("EDIT9").setFont({face::gothic, 20});
-  frame3D(c, 312, 103, 440, 127);
-  c.setFont({face::mincho, 16});
-  shadowText(c, 322, 108, text::toSjis(texts::descriptionCaptionA));
-  frame3D(c, 312, 133, 440, 157);
-  shadowText(c, 322, 138, text::toSjis(texts::descriptionCaptionB));
 }
 
 void Indiva::MAINFORM_START() {

@@ -8,18 +8,12 @@ namespace morvane::indiva::texts {
 
 inline constexpr const char* testTitle = "独立な２標本の差の検定";
 inline constexpr const char* bannerPrefix = "The Morvane ver.";
-inline constexpr const char* defaultVersion = "1.00";
 
 // The hint panels beside the paste buttons and below the list.
 inline constexpr const char* pasteHint[] = {"データの", "貼り付け", "(Paste)"};
 inline constexpr const char* listHint[] = {
     "上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある",
     "場合は、データの追加も可能です。また、", "データを変更した際には、再度計算ボタン", "をどうぞ。"};
-
-// Caption boxes left of the title and description boxes.
-inline constexpr const char* titleCaption = "表   題";
-inline constexpr const char* descriptionCaptionA = "A group の説明";
-inline constexpr const char* descriptionCaptionB = "B group の説明";
 
 // Column headers and idle texts of the list's boxes, the workbench's own.
 using twosample::texts::headerA;
@@ -48,11 +42,6 @@ inline constexpr const char* printedStatisticsColumns = "Sample      Mean       
 inline constexpr const char* printedPValueOpen = "( P = ";
 inline constexpr const char* printedPValueClose = " )";
 inline constexpr const char* printedRankSumPTooFew = "( P = 標本数不足 )";
-inline constexpr const char* printedTitleCaption = "表   題 ： ";
-inline constexpr const char* printedGroupACaption = "A group ： ";
-inline constexpr const char* printedGroupBCaption = "B group ： ";
-inline constexpr const char* printedFileNameOpen = "[ File Name : ";
-inline constexpr const char* printedFileNameClose = ".csv ]";
 
 // The column heads of the printed data list.
 inline constexpr const char* dataListColumnHeads =
