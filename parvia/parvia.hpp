@@ -8,6 +8,7 @@
 #include "parvia/input_mode.hpp"
 #include "twosample/data_set.hpp"
 #include "twosample/workbench.hpp"
+#include "twosample/workbench_program.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::parvia {
@@ -25,7 +26,7 @@ struct ProgramState {
   Sjis pTextPairedT, pTextSignedRank;
 };
 
-class Parvia {
+class Parvia : public twosample::WorkbenchProgram {
  public:
   Parvia();
   ~Parvia();
@@ -52,19 +53,23 @@ class Parvia {
   // The calculation request and the compaction before export and print
   // (calculation_request.cpp): both keep the list's pairs only.
   void BUTTON3_ON();
-  void SOROERU();
+  void SOROERU() override;
   // After an open filled the list: its pairs only, then the calculation
   // (paired_open.cpp).
-  void openFinalStep();
+  void openFinalStep() override;
 
   // The calculation of the pairs as the data set holds them, with the
   // report drawn on the window (calculation.cpp).
-  void KEISAN();
+  void KEISAN() override;
 
   // The empty results template over the whole results area
   // (results_template.cpp).
-  void SAKUZU();
-  void drawHintPanels();
+  void SAKUZU() override;
+  void drawHintPanels() override;
+
+  // The rows a two-column paste keeps, and the entry handlers (startup.cpp).
+  std::optional<twosample::PastedRow> pasteRowStep(const Sjis& cellA, const Sjis& cellB) override;
+  void bindEntryHandlers(twosample::Workbench& workbench) override;
 
   ui::Form& form() { return form_; }
   twosample::Workbench& workbench() { return workbench_; }

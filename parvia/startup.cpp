@@ -22,7 +22,7 @@ namespace {
 // two-way analysis of variance.
 constexpr std::array suiteFolders = {"SYS_F", "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT", "Singlix_DAT", "EXPORT_F"};
 
-twosample::WorkbenchParams workbenchParams(Parvia& program) {
+twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
   params.dataFolder = "Parvia_DAT";
@@ -30,16 +30,10 @@ twosample::WorkbenchParams workbenchParams(Parvia& program) {
   params.exportPrefix = "Parvia_";
   params.dataListTitleX = 1600;
   params.dataListColumnHeads = texts::dataListColumnHeads;
-  params.SAKUZU = [&program] { program.SAKUZU(); };
-  params.SOROERU = [&program] { program.SOROERU(); };
-  params.KEISAN = [&program] { program.KEISAN(); };
-  params.drawHintPanels = [&program] { program.drawHintPanels(); };
-  params.pasteRowStep = keepPairedRow;
-  params.openFinalStep = [&program] { program.openFinalStep(); };
   params.openReadingSquares = pairedOpenReadingSquares;
   params.openListSquares = pairedOpenListSquares;
   params.minimizeAfterExport = false;
-  params.bindEntryHandlers = [&program] { program.entry().bind(); };
+  params.clearKeepsCountOfEmptyGroup = true;
   return params;
 }
 
@@ -47,7 +41,7 @@ twosample::WorkbenchParams workbenchParams(Parvia& program) {
 
 Parvia::Parvia()
     : form_(mainFormLayout()),
-      workbench_(form_, state_.data, workbenchParams(*this)),
+      workbench_(form_, state_.data, workbenchParams(), *this),
       entry_(std::make_unique<PairedEntry>(workbench_, state_.data)) {
   bindEvents();
 }
@@ -70,6 +64,12 @@ void Parvia::startup() {
     if (!ui::folderExists(folder)) ui::makeFolder(folder);
   }
 }
+
+std::optional<twosample::PastedRow> Parvia::pasteRowStep(const Sjis& cellA, const Sjis& cellB) {
+  return keepPairedRow(cellA, cellB);
+}
+
+void Parvia::bindEntryHandlers(twosample::Workbench&) { entry().bind(); }
 
 void Parvia::TIMER1_TIMER() {
   suite::ResetStatusPanels(canvas());

@@ -108,11 +108,4 @@ void DrawHistogramOutline(Canvas& c, const HistogramFrame& f) {
   frame3D(c, f.x0 - 2, f.y0 - 2, f.x1 + 2, f.y1 + 2);
 }
 
-void DrawHistogramTicks(Canvas& c, const HistogramFrame& f) {
-  for (int i = 1; i <= 4; ++i)
-    c.line(f.x0, f.y0 + (f.y1 - f.y0) / 5 * i, f.x0 + 4, f.y0 + (f.y1 - f.y0) / 5 * i, color::black);
-  for (int i = 1; i <= 9; ++i)
-    c.line(f.x0 + (f.x1 - f.x0) / 10 * i, f.y1, f.x0 + (f.x1 - f.x0) / 10 * i, f.y1 - 4, color::black);
-}
-
 }  // namespace morvane::twosample

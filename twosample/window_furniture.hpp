@@ -3,6 +3,7 @@
 // and captions of the list, boxes and buttons, the hint panels, the caption
 // boxes of the title and descriptions, and the empty histogram frames.
 
+#include "twosample/histogram_drawing.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
@@ -19,13 +20,7 @@ void DrawHintPanels(ui::Canvas& canvas);
 // description boxes EDIT8 and EDIT9.
 void DrawCaptionBoxes(ui::Form& form);
 
-// A histogram's plot area in window pixels.
-struct HistogramFrame {
-  int x0, y0, x1, y1;
-};
 // The black outline and two 3-D frames around it.
 void DrawHistogramOutline(ui::Canvas& canvas, const HistogramFrame& frame);
-// Four ticks on the left edge and nine on the bottom edge.
-void DrawHistogramTicks(ui::Canvas& canvas, const HistogramFrame& frame);
 
 }  // namespace morvane::twosample
