@@ -26,9 +26,7 @@ ui::Rgb adviceColour(AdviceColour colour) {
   return ui::color::blue;
 }
 
-ui::Rgb tStatisticColour(const PairedReport& r) {
-  return r.normalityClass == 1 ? ui::color::black : ui::color::grey;
-}
+ui::Rgb tStatisticColour(const PairedReport& r) { return r.normalityClass == 1 ? ui::color::black : ui::color::grey; }
 
 namespace {
 Sjis countLine(const char* open, double count) {

@@ -54,8 +54,8 @@ void histograms(PrintDevice& p, const PairedReport& r) {
   twosample::PrintHistogramFrame(p, printedFrameB, texts::groupB);
   twosample::PrintHistogramFrame(p, printedFrameDifference, nullptr);
   p.setFontSize(12);
-  twosample::PrintGroupScales(p, printedFrameA, r.histogramA.yTop, printedFrameB, r.histogramB.yTop,
-                              r.commonRange.min, r.commonRange.max, printedScaleOffsets);
+  twosample::PrintGroupScales(p, printedFrameA, r.histogramA.yTop, printedFrameB, r.histogramB.yTop, r.commonRange.min,
+                              r.commonRange.max, printedScaleOffsets);
   twosample::PrintCountScale(p, printedFrameDifference, r.histogramDifference.yTop, printedScaleOffsets);
   twosample::PrintValueScale(p, printedFrameDifference, r.differenceRange.min, r.differenceRange.max,
                              printedScaleOffsets);

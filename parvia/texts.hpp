@@ -72,7 +72,8 @@ inline constexpr const char* pValueClose = " )";
 inline constexpr const char* pByTable = "標本数不足";
 
 // The printed results page.
-inline constexpr const char* printedStatisticsColumns = "Sample      Mean          S.D.        S.E.        MIN          MAX";
+inline constexpr const char* printedStatisticsColumns =
+    "Sample      Mean          S.D.        S.E.        MIN          MAX";
 inline constexpr const char* printedSkewness = "Skewness";
 inline constexpr const char* printedKurtosis = "Kurtosis";
 
