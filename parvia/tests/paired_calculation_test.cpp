@@ -109,6 +109,10 @@ TEST_F(PairedCalculation, DrawsTheWholeReportAndKeepsThePValues) {
   EXPECT_NE(textAt(324, 376, ui::color::grey), nullptr);
   EXPECT_NE(textAt(914, 376, ui::color::grey), nullptr);
   EXPECT_NE(text(" *** Complete ***", ui::color::blue), nullptr);
+  // The last of the 24 squares.
+  EXPECT_EQ(program.canvas().pixel(989, 50), ui::color::green);
+
+  if (const char* png = getenv("MORVANE_SCREENSHOT")) program.canvas().image().save(png);
 }
 
 TEST_F(PairedCalculation, TheGuardsRefuseAndRestore) {
