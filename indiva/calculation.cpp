@@ -4,35 +4,27 @@
 
 #include <vector>
 
-#include "indiva/histogram_drawing.hpp"
+#include "indiva/histograms.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/report_drawing.hpp"
 #include "indiva/results_report.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
-#include "twosample/calculation_progress.hpp"
+#include "suite/calculation_cancel.hpp"
 #include "twosample/compaction.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::indiva {
 
 using namespace ui;
-using twosample::CheckZKeyCancel;
-using twosample::ProgressPhase;
+using suite::CheckZKeyCancel;
+using suite::ProgressPhase;
 
 namespace {
 
 constexpr const char* runningText = " 計算中です( [Ｚ]･keyでキャンセル )。";
-
-std::vector<double> readValues(const std::vector<text::Sjis>& texts, int count) {
-  std::vector<double> values;
-  values.reserve(static_cast<std::size_t>(count));
-  for (int i = 1; i <= count; ++i) values.push_back(text::readNumber(texts[static_cast<std::size_t>(i)]));
-  return values;
-}
 
 // Each refusal ends the calculation with its message and sets calcAborted.
 void refused(Indiva& program) {
@@ -73,7 +65,7 @@ void refuseEqualMeans(Indiva& program) {
 void startWorking(Indiva& program) {
   program.form().timer("TIMER1").setTimerEnabled(true);
   Runtime::instance().setBusyPointer(true);
-  twosample::ShowRunningText(program.canvas(), text::toSjis(runningText));
+  suite::ShowRunningText(program.canvas(), text::toSjis(runningText));
   ProgressPhase(program.canvas(), 4);
   auto& state = program.state();
   state.pTextF.clear();
@@ -83,9 +75,9 @@ void startWorking(Indiva& program) {
 }
 
 ResultsReport computeResults(const twosample::DataSet& data) {
-  const std::vector<double> a = readValues(data.valuesA, data.countA);
+  const std::vector<double> a = twosample::ReadValues(data.valuesA, data.countA);
   CheckZKeyCancel();
-  const std::vector<double> b = readValues(data.valuesB, data.countB);
+  const std::vector<double> b = twosample::ReadValues(data.valuesB, data.countB);
   CheckZKeyCancel();
   return ComputeResults(a, b);
 }
@@ -137,9 +129,9 @@ void drawReport(Canvas& c, const ResultsReport& r, ProgramState& state) {
 void complete(Indiva& program) {
   program.form().button("BUTTON3").setEnabled(true);
   CheckZKeyCancel();
-  twosample::FinalIndicator(program.canvas());
+  suite::FinalIndicator(program.canvas());
   pause(200);
-  twosample::ShowCompleteText(program.canvas());
+  suite::ShowCompleteText(program.canvas());
   program.state().lastCalculation = CalculationEnd::Completed;
 }
 
@@ -191,7 +183,7 @@ void Indiva::KEISAN() {
     if (r.refusal == Refusal::EqualMeans) return refuseEqualMeans(*this);
     drawReport(canvas(), r, state_);
     complete(*this);
-  } catch (const twosample::CalculationCancelled&) {
+  } catch (const suite::CalculationCancelled&) {
     cancelled(*this);
   }
 }

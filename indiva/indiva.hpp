@@ -26,7 +26,7 @@ struct ProgramState {
   CalculationEnd lastCalculation = CalculationEnd::None;
 };
 
-class Indiva {
+class Indiva final : public twosample::WorkbenchProgram {
  public:
   Indiva();
   ~Indiva();
@@ -48,12 +48,23 @@ class Indiva {
 
   // The calculation of the groups as the data set holds them, with the
   // report drawn on the window.
-  void KEISAN();
+  void KEISAN() override;
 
   // The empty results template over the whole results area.
-  void SAKUZU();
+  void SAKUZU() override;
   // The hint boxes that MAINFORM_START draws and a new data set redraws.
-  void drawHintPanels();
+  void drawHintPanels() override;
+
+  // Indiva's steps in the workbench's commands (workbench_steps.cpp).
+  // The compaction with its guard against an empty list.
+  void SOROERU() override;
+  // After an open: the template, each group packed, the calculation.
+  void openFinalStep() override;
+  // A pasted cell that is not a number is emptied; a row left empty is
+  // dropped.
+  std::optional<twosample::PastedRow> pasteRowStep(const Sjis& cellA, const Sjis& cellB) override;
+  // The values are entered per group.
+  void bindEntryHandlers(twosample::Workbench& workbench) override;
   void drawCaptionBoxes();
 
   ui::Form& form() { return form_; }

@@ -1,6 +1,6 @@
 #include "indiva/report_drawing.hpp"
 
-#include "indiva/histogram_drawing.hpp"
+#include "indiva/histograms.hpp"
 #include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
 #include "ui/drawing_conventions.hpp"
@@ -42,8 +42,8 @@ void drawTitleAndFrames(Canvas& c) {
   c.setItalic(true);
   shadowText(c, 835, 175, texts::histogramsHeading);
   c.setItalic(false);
-  DrawHistogramFrame(c, histogramFrameA, texts::groupA);
-  DrawHistogramFrame(c, histogramFrameB, texts::groupB);
+  twosample::DrawHistogramFrame(c, histogramFrameA, {texts::groupA, groupLabelRise});
+  twosample::DrawHistogramFrame(c, histogramFrameB, {texts::groupB, groupLabelRise});
 }
 
 void drawStatistics(Canvas& c, const ResultsReport& r) {

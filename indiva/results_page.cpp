@@ -3,6 +3,7 @@
 #include "indiva/printed_advice.hpp"
 #include "indiva/report_format.hpp"
 #include "indiva/texts.hpp"
+#include "twosample/printed_footer.hpp"
 #include "ui/text/number_format.hpp"
 
 namespace morvane::indiva {
@@ -13,46 +14,6 @@ using text::plainNumber;
 using text::Sjis;
 
 namespace {
-
-// The pen of the frames; 0 is the thinnest line.
-constexpr double framePen = 2;
-constexpr double tickLength = 8;
-
-void histogram(PrintDevice& p, const Frame& f, const stats::HistogramCounts& classes) {
-  p.filledBox(f.x0, f.y0, f.x1, f.y1, color::plotGrey);
-  p.setPenWidth(framePen);
-  p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-  p.setPenWidth(0);
-  const double yStep = (f.y1 - f.y0) / 5.0;
-  const double xStep = (f.x1 - f.x0) / 10.0;
-  for (int k = 1; k <= 4; ++k) p.line(f.x0, f.y0 + yStep * k, f.x0 + tickLength, f.y0 + yStep * k, color::black);
-  for (int k = 1; k <= 9; ++k) p.line(f.x0 + xStep * k, f.y1, f.x0 + xStep * k, f.y1 - tickLength, color::black);
-  for (int j = 1; j <= stats::kHistogramClasses; ++j) {
-    const int h = stats::HistogramBarHeight(classes.counts[static_cast<std::size_t>(j - 1)], classes.yTop, f.y1 - f.y0);
-    p.filledBox(f.x0 + xStep * (j - 1), f.y1, f.x0 + xStep * j, f.y1 - h, color::white, color::black);
-  }
-  p.setPenWidth(framePen);
-  p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-  p.setPenWidth(0);
-}
-
-void countScale(PrintDevice& p, const Frame& f, double yTop) {
-  for (int k = 1; k <= 6; ++k)
-    p.number(f.x0 - 96, f.y0 + (f.y1 - f.y0) / 5.0 * (k - 1) - 18, yTop / 5 * (6 - k), "#####");
-}
-
-void scales(PrintDevice& p, const ResultsReport& r) {
-  p.setFontSize(10);
-  p.setTextColor(color::grey);
-  countScale(p, printedFrameA, r.histogramA.yTop);
-  countScale(p, printedFrameB, r.histogramB.yTop);
-  const Frame& f = printedFrameB;
-  const char* picture = "#########.##";
-  const double y = f.y1 + 16;
-  p.number(f.x0 - 164, y, r.rangeMin, picture);
-  p.number(f.x0 + (f.x1 - f.x0) / 2 - 164, y, (r.rangeMin + r.rangeMax) / 2, picture);
-  p.number(f.x1 - 164, y, r.rangeMax, picture);
-}
 
 void titleAndHeadings(PrintDevice& p) {
   p.setFontSize(10);
@@ -70,12 +31,8 @@ void titleAndHeadings(PrintDevice& p) {
 void framesAndCaptions(PrintDevice& p) {
   p.setFontSize(10);
   p.setTextColor(color::grey);
-  p.setPenWidth(framePen);
-  for (const auto& [f, caption] : {std::pair{printedFrameA, texts::groupA}, std::pair{printedFrameB, texts::groupB}}) {
-    p.box(f.x0, f.y0, f.x1, f.y1, color::black);
-    p.turnedText(f.x1 + 8, f.y1 - 90, sj(caption));
-  }
-  p.setPenWidth(0);
+  twosample::PrintHistogramFrame(p, printedFrameA, texts::groupA);
+  twosample::PrintHistogramFrame(p, printedFrameB, texts::groupB);
 }
 
 void statistics(PrintDevice& p, const ResultsReport& r) {
@@ -156,19 +113,6 @@ void testSection(PrintDevice& p, const char* heading, double y, const Sjis& part
   p.text(520, y + 145, pValue);
 }
 
-void footer(PrintDevice& p, const ResultsPage& page) {
-  p.setTextColor(color::black);
-  p.setFontSize(12);
-  p.text(90, 2523, sj(texts::printedTitleCaption) + text::trim(page.title));
-  p.text(90, 2573, sj(texts::printedGroupACaption) + text::trim(page.descriptionA));
-  p.text(90, 2623, sj(texts::printedGroupBCaption) + text::trim(page.descriptionB));
-  const Sjis baseName = text::trim(page.baseName);
-  if (!baseName.empty()) {
-    p.setFontSize(10);
-    p.text(90, 2693, sj(texts::printedFileNameOpen) + baseName + sj(texts::printedFileNameClose));
-  }
-}
-
 }  // namespace
 
 void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
@@ -176,9 +120,9 @@ void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
   p.setFont({face::mincho, 10});
   p.setTextColor(color::black);
   p.setPenWidth(0);
-  histogram(p, printedFrameA, r.histogramA);
-  histogram(p, printedFrameB, r.histogramB);
-  scales(p, r);
+  twosample::PrintHistogram(p, printedFrameA, r.histogramA, twosample::printedFramePen);
+  twosample::PrintHistogram(p, printedFrameB, r.histogramB, twosample::printedFramePen);
+  PrintHistogramScales(p, r);
   titleAndHeadings(p);
   framesAndCaptions(p);
   statistics(p, r);
@@ -208,7 +152,7 @@ void DrawResultsPage(PrintDevice& p, const ResultsPage& page) {
               r.nOther > 20 ? pLine(page.pTextWilcoxon) : sj(texts::printedRankSumPTooFew), color::black);
   sectionAdvice(p, r, AdviceSection::RankSum, 3);
 
-  footer(p, page);
+  twosample::PrintResultsFooter(p, page.title, page.descriptionA, page.descriptionB, page.baseName);
 }
 
 }  // namespace morvane::indiva

@@ -4,14 +4,11 @@
 // a footer with the data set's title, descriptions and file name. One A4
 // portrait page in units of 0.1 mm.
 
-#include "indiva/histogram_drawing.hpp"
+#include "indiva/histograms.hpp"
 #include "indiva/results_report.hpp"
 #include "ui/print_device.hpp"
 
 namespace morvane::indiva {
-
-inline constexpr Frame printedFrameA{1360, 300, 1960, 600};
-inline constexpr Frame printedFrameB{1360, 630, 1960, 930};
 
 struct ResultsPage {
   ResultsReport report;  // worked out again from the data set

@@ -8,18 +8,8 @@
 #include "indiva/results_page.hpp"
 #include "ui/print_job.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::indiva {
-
-namespace {
-std::vector<double> numbers(const std::vector<text::Sjis>& values, int count) {
-  std::vector<double> out;
-  out.reserve(static_cast<std::size_t>(count));
-  for (int i = 1; i <= count; ++i) out.push_back(text::readNumber(values[static_cast<std::size_t>(i)]));
-  return out;
-}
-}  // namespace
 
 void Indiva::BUTTON13_ON() {
   // A printer failure returns to the event wait with the data set kept.
@@ -31,10 +21,11 @@ void Indiva::BUTTON13_ON() {
   if (state_.data.calcAborted == 1 || state_.lastCalculation != CalculationEnd::Completed) return;
   form_.setInputMethod(false);
 
-  ui::runPrintJob("PRINTER", [this](ui::PrintDevice& printer) {
+  ui::runPrintJob("PRINTER", ui::a4Portrait, [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
-    page.report = ComputeResults(numbers(data.valuesA, data.countA), numbers(data.valuesB, data.countB));
+    page.report = ComputeResults(twosample::ReadValues(data.valuesA, data.countA),
+                                 twosample::ReadValues(data.valuesB, data.countB));
     page.pTextF = state_.pTextF;
     page.pTextStudent = state_.pTextStudent;
     page.pTextWelch = state_.pTextWelch;

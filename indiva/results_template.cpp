@@ -2,7 +2,7 @@
 // the headings of the six report sections. Drawing it removes every result
 // of an earlier calculation.
 
-#include "indiva/histogram_drawing.hpp"
+#include "indiva/histograms.hpp"
 #include "indiva/indiva.hpp"
 #include "indiva/texts.hpp"
 #include "suite/status_panels.hpp"
@@ -13,15 +13,6 @@ namespace morvane::indiva {
 using namespace ui;
 
 namespace {
-
-void histogramFrame(Canvas& c, const Frame& f, const char* label) {
-  c.setFillColor(color::plotGrey);
-  c.setLineColor(color::plotGrey);
-  c.filledBox(f.x0, f.y0, f.x1, f.y1);
-  DrawHistogramFrame(c, f, label);
-  DrawHistogramTicks(c, f);
-  c.setLineColor(color::plotGrey);
-}
 
 struct Heading {
   const char* text;
@@ -68,17 +59,17 @@ void Indiva::SAKUZU() {
   c.setItalic(false);
 
   filledFrame3D(c, 300, 65, 995, 684);
-  twosample::ResetStatusPanels(c);
+  suite::ResetStatusPanels(c);
   drawCaptionBoxes();
 
   c.setFont({face::mincho, 16});
-  histogramFrame(c, histogramFrameA, texts::groupA);
+  twosample::DrawEmptyHistogramFrame(c, histogramFrameA, {texts::groupA, groupLabelRise});
   c.setFont({face::mincho, 16});
   shadowText(c, 330, 175, texts::homogeneityHeading);
   c.setItalic(true);
   shadowText(c, 835, 175, texts::histogramsHeading);
   c.setItalic(false);
-  histogramFrame(c, histogramFrameB, texts::groupB);
+  twosample::DrawEmptyHistogramFrame(c, histogramFrameB, {texts::groupB, groupLabelRise});
 
   c.setFont({face::mincho, 16});
   for (const auto& h : sectionHeadings) shadowText(c, h.x, h.y, text::toSjis(h.text));

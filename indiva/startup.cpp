@@ -1,40 +1,19 @@
 // Start-up of Indiva: the suite version, the window, the counters and the
 // folders of the suite under the working directory.
 
-#include <array>
-
 #include "indiva/indiva.hpp"
 #include "indiva/layout.hpp"
 #include "indiva/texts.hpp"
 #include "suite/status_panels.hpp"
+#include "suite/suite_folders.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/record_file.hpp"
 #include "ui/runtime.hpp"
 #include "ui/text/sjis.hpp"
 
 namespace morvane::indiva {
 
 namespace {
-
-// Made in this order when missing, by every program of the suite.
-constexpr std::array suiteFolders = {"SYS_F", "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT",
-                                     "Singlix_DAT", "Dualx_DAT", "EXPORT_F"};
-constexpr const char* versionFile = "SYS_F/M_VERS";
-constexpr std::size_t versionFieldBytes = 50;
-
-// The menu writes the version into the first 50 bytes of the file. A missing
-// or empty file means the first version; a file shorter than a record still
-// gives the bytes it has, so that start-up always goes on.
-Sjis readSuiteVersion() {
-  const auto start = ui::readFileStart(versionFile, versionFieldBytes);
-  if (!start || start->empty()) return texts::defaultVersion;
-  return text::trim(*start);
-}
-
-}  // namespace
-
-namespace {
-twosample::WorkbenchParams workbenchParams(Indiva& program) {
+twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
   params.dataFolder = "Indiva_DAT";
@@ -42,15 +21,11 @@ twosample::WorkbenchParams workbenchParams(Indiva& program) {
   params.exportPrefix = "Indiva_";
   params.dataListTitleX = 1650;
   params.dataListColumnHeads = texts::dataListColumnHeads;
-  params.SAKUZU = [&program] { program.SAKUZU(); };
-  params.SOROERU = [&program] { program.workbench().SOROERU(); };
-  params.KEISAN = [&program] { program.KEISAN(); };
-  params.drawHintPanels = [&program] { program.drawHintPanels(); };
   return params;
 }
 }  // namespace
 
-Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workbenchParams(*this)) { bindEvents(); }
+Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workbenchParams(), *this) { bindEvents(); }
 
 Indiva::~Indiva() = default;
 
@@ -62,22 +37,17 @@ int Indiva::run() {
 
 void Indiva::startup() {
   ui::pause(20);
-  state_.suiteVersion = readSuiteVersion();
+  state_.suiteVersion = suite::readSuiteVersion();
   ui::pause(20);
   canvas().clear(ui::color::background);
   ui::pause(20);
   state_.data.inputMode = "1";
   state_.data.modifiedCount.reset();
   state_.data.calcAborted = 0;
-  for (const char* folder : suiteFolders) {
-    if (!ui::folderExists(folder)) ui::makeFolder(folder);
-  }
+  suite::makeSuiteFolders();
 }
 
-void Indiva::TIMER1_TIMER() {
-  twosample::ResetStatusPanels(canvas());
-  form_.timer("TIMER1").setTimerEnabled(false);
-}
+void Indiva::TIMER1_TIMER() { suite::TIMER1_TIMER(form_); }
 
 void Indiva::bindEvents() {
   workbench_.bind();

@@ -2,6 +2,7 @@
 
 #include "menivo/logo.hpp"
 #include "menivo/texts.hpp"
+#include "suite/texts.hpp"
 #include "ui/quit_question.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
@@ -25,7 +26,7 @@ void launchProgram(Menu& menu, const MenuEntry& entry) {
 }
 
 void openHelpPage(const MenuEntry& entry) {
-  ui::openDocument(std::filesystem::path(texts::systemFolder) / entry.helpPage);
+  ui::openDocument(std::filesystem::path(suite::texts::systemFolder) / entry.helpPage);
 }
 
 void openReadme(Menu& menu) {

@@ -17,12 +17,9 @@ inline constexpr const char* footer[] = {"検定を選んでボタンを押し�
 inline constexpr const char* helpCaption = "説明";
 inline constexpr const char* readmeCaption = "readme.txt";
 
-// Files and folders under the working directory.
-inline constexpr const char* systemFolder = "SYS_F";
-inline constexpr const char* versionFile = "SYS_F/M_VERS";
+// Files under the working directory; the suite's folders and version file
+// are named in suite/texts.hpp.
 inline constexpr const char* readmeFile = "readme.txt";
-inline constexpr const char* suiteFolders[] = {"SYS_F",       "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT",
-                                               "Singlix_DAT", "Dualx_DAT",  "EXPORT_F"};
 
 // The set-up program started when the system lacks what the suite needs.
 inline constexpr const char* setupProgram = "Prepora";

@@ -25,7 +25,7 @@ struct ProgramState {
   Sjis pTextPairedT, pTextSignedRank;
 };
 
-class Parvia {
+class Parvia final : public twosample::WorkbenchProgram {
  public:
   Parvia();
   ~Parvia();
@@ -52,19 +52,22 @@ class Parvia {
   // The calculation request and the compaction before export and print
   // (calculation_request.cpp): both keep the list's pairs only.
   void BUTTON3_ON();
-  void SOROERU();
-  // After an open filled the list: its pairs only, then the calculation
-  // (paired_open.cpp).
-  void openFinalStep();
+  void SOROERU() override;
+  // After an open filled the list: its pairs only, then the calculation;
+  // the two-column paste keeps rows of two numbers (paired_open_paste.cpp).
+  void openFinalStep() override;
+  std::optional<twosample::PastedRow> pasteRowStep(const Sjis& cellA, const Sjis& cellB) override;
+  // The paired entry's handlers of the value boxes and the list.
+  void bindEntryHandlers(twosample::Workbench& workbench) override;
 
   // The calculation of the pairs as the data set holds them, with the
   // report drawn on the window (calculation.cpp).
-  void KEISAN();
+  void KEISAN() override;
 
   // The empty results template over the whole results area
   // (results_template.cpp).
-  void SAKUZU();
-  void drawHintPanels();
+  void SAKUZU() override;
+  void drawHintPanels() override;
 
   ui::Form& form() { return form_; }
   twosample::Workbench& workbench() { return workbench_; }

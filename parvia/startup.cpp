@@ -2,27 +2,21 @@
 // folders of the suite under the working directory; and the workbench with
 // Parvia's values and procedures.
 
-#include <array>
-
 #include "parvia/layout.hpp"
 #include "parvia/paired_entry.hpp"
 #include "parvia/paired_open_paste.hpp"
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
 #include "suite/status_panels.hpp"
+#include "suite/suite_folders.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/record_file.hpp"
 #include "ui/runtime.hpp"
 
 namespace morvane::parvia {
 
 namespace {
 
-// Made in this order when missing; Parvia leaves out the folder of the
-// two-way analysis of variance.
-constexpr std::array suiteFolders = {"SYS_F", "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT", "Singlix_DAT", "EXPORT_F"};
-
-twosample::WorkbenchParams workbenchParams(Parvia& program) {
+twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
   params.dataFolder = "Parvia_DAT";
@@ -30,16 +24,9 @@ twosample::WorkbenchParams workbenchParams(Parvia& program) {
   params.exportPrefix = "Parvia_";
   params.dataListTitleX = 1600;
   params.dataListColumnHeads = texts::dataListColumnHeads;
-  params.SAKUZU = [&program] { program.SAKUZU(); };
-  params.SOROERU = [&program] { program.SOROERU(); };
-  params.KEISAN = [&program] { program.KEISAN(); };
-  params.drawHintPanels = [&program] { program.drawHintPanels(); };
-  params.pasteRowStep = keepPairedRow;
-  params.openFinalStep = [&program] { program.openFinalStep(); };
   params.openReadingSquares = pairedOpenReadingSquares;
   params.openListSquares = pairedOpenListSquares;
   params.minimizeAfterExport = false;
-  params.bindEntryHandlers = [&program] { program.entry().bind(); };
   return params;
 }
 
@@ -47,7 +34,7 @@ twosample::WorkbenchParams workbenchParams(Parvia& program) {
 
 Parvia::Parvia()
     : form_(mainFormLayout()),
-      workbench_(form_, state_.data, workbenchParams(*this)),
+      workbench_(form_, state_.data, workbenchParams(), *this),
       entry_(std::make_unique<PairedEntry>(workbench_, state_.data)) {
   bindEvents();
 }
@@ -66,15 +53,13 @@ void Parvia::startup() {
   ui::pause(20);
   state_.data.modifiedCount.reset();
   state_.data.calcAborted = 0;
-  for (const char* folder : suiteFolders) {
-    if (!ui::folderExists(folder)) ui::makeFolder(folder);
-  }
+  // Parvia leaves out the folder of the two-way analysis of variance.
+  suite::makeSuiteFolders("Dualx_DAT");
 }
 
-void Parvia::TIMER1_TIMER() {
-  suite::ResetStatusPanels(canvas());
-  form_.timer("TIMER1").setTimerEnabled(false);
-}
+void Parvia::TIMER1_TIMER() { suite::TIMER1_TIMER(form_); }
+
+void Parvia::bindEntryHandlers(twosample::Workbench&) { entry_->bind(); }
 
 void Parvia::MAINFORM_QUERYCLOSE() {
   workbench_.FOC();

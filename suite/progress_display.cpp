@@ -1,6 +1,7 @@
 #include "suite/progress_display.hpp"
 
 #include "ui/runtime.hpp"
+#include "ui/services.hpp"
 
 namespace morvane::suite {
 namespace {

@@ -1,6 +1,10 @@
 #include "suite/status_panels.hpp"
 
+#include <algorithm>
+
+#include "suite/texts.hpp"
 #include "ui/drawing_conventions.hpp"
+#include "ui/form.hpp"
 #include "ui/runtime.hpp"
 
 namespace morvane::suite {
@@ -56,17 +60,29 @@ void FinalIndicator(Canvas& canvas) {
 void ShowCompleteText(Canvas& canvas) {
   StatusPanelFrame(canvas);
   canvas.setFont({face::mincho, 16, false, true});
-  shadowText(canvas, 404, 43, " *** Complete ***", color::blue);
+  shadowText(canvas, 404, 43, texts::statusComplete, color::blue);
   canvas.setItalic(false);
 }
 
 void ResetStatusPanels(Canvas& canvas) {
   StatusPanelFrame(canvas);
   canvas.setFont({face::mincho, 16, false, true});
-  shadowText(canvas, 407, 43, "*** indicator ***");
+  shadowText(canvas, 407, 43, texts::statusAtRest);
   canvas.setItalic(false);
   canvas.setTextColor(color::black);
   ClearIndicatorPanel(canvas);
+}
+
+void ProgressPhase(Canvas& canvas, int lastSquare) {
+  for (int step = 1; step <= 100; ++step) {
+    ui::yield();
+    DrawIndicatorSquare(canvas, std::min((step + 4) / 5, lastSquare));
+  }
+}
+
+void TIMER1_TIMER(ui::Form& form) {
+  ResetStatusPanels(form.canvas());
+  form.timer("TIMER1").setTimerEnabled(false);
 }
 
 }  // namespace morvane::suite

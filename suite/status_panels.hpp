@@ -1,13 +1,17 @@
 #pragma once
-// The two panels at the top of a two-sample program's window: the status
+// The two panels at the top of a calculating program's window: the status
 // panel with its text and the indicator panel with the progress squares.
 
 #include "ui/canvas.hpp"
 
+namespace morvane::ui {
+class Form;
+}
+
 namespace morvane::suite {
 
-using ui::Canvas;
 using text::Sjis;
+using ui::Canvas;
 
 void StatusPanelFrame(Canvas& canvas);
 void ClearIndicatorPanel(Canvas& canvas);
@@ -23,5 +27,14 @@ int PercentSquare(long long i, long long n);
 void FinalIndicator(Canvas& canvas);
 void ShowCompleteText(Canvas& canvas);
 void ResetStatusPanels(Canvas& canvas);
+
+// A calculation's progress phase: 100 steps, each a yield and then square
+// min(ceil(step / 5), lastSquare), so the row grows to lastSquare (the
+// squares of earlier phases are drawn again).
+void ProgressPhase(Canvas& canvas, int lastSquare);
+
+// The handler of the window's timer TIMER1, which an operation enables when
+// it starts: the panels return to rest once and the timer stops.
+void TIMER1_TIMER(ui::Form& form);
 
 }  // namespace morvane::suite

@@ -66,8 +66,8 @@ void Workbench::BUTTON1_ON() {
   list().clear();
   for (const char* box : {"EDIT5", "EDIT6", "EDIT7", "EDIT8", "EDIT9", "EDIT10"}) form_.textBox(box).setText("");
   form_.canvas().clear(ui::color::background);
-  if (params_.SAKUZU) params_.SAKUZU();
-  if (params_.drawHintPanels) params_.drawHintPanels();
+  program_.SAKUZU();
+  program_.drawHintPanels();
   data_.modifiedCount.reset();
 }
 

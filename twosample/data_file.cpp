@@ -114,10 +114,6 @@ Sjis buildDataFile(const Sjis& title, const Sjis& descriptionA, const Sjis& desc
   return out;
 }
 
-void EofMarkerStrip(Sjis& bytes) {
-  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
-}
-
 DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& progress) {
   // Text tools append an end-of-file byte to what they write: the file ends
   // before it.

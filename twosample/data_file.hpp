@@ -25,9 +25,6 @@ using text::Sjis;
 Sjis buildDataFile(const Sjis& title, const Sjis& descriptionA, const Sjis& descriptionB,
                    const std::vector<Sjis>& listRows);
 
-// Drops a final end-of-file byte 0x1A; an earlier one stays.
-void EofMarkerStrip(Sjis& bytes);
-
 inline constexpr std::size_t maxDataLines = 40000;
 
 enum class DataFileOutcome {

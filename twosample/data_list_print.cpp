@@ -98,7 +98,7 @@ void Workbench::BUTTON12_ON() {
   ui::FileCommandScope fileCommand;
   FOC();
   form_.setInputMethod(false);
-  params_.SOROERU();
+  program_.SOROERU();
   if (data_.calcAborted == 1) return;
 
   DataListHeader header;
@@ -113,7 +113,7 @@ void Workbench::BUTTON12_ON() {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }
-  ui::runPrintJob("PRINTER", [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
+  ui::runPrintJob("PRINTER", ui::a4Portrait, [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
 }
 
 }  // namespace morvane::twosample

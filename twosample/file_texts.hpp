@@ -2,6 +2,8 @@
 // Texts of the workbench's paste, save, open and export commands, shared by
 // Indiva and Parvia, exactly as shown.
 
+#include "suite/texts.hpp"
+
 namespace morvane::twosample::texts {
 
 // Pasting from the clipboard.
@@ -63,27 +65,7 @@ inline constexpr const char* pasteCapped = "デ－タ数が40,000件以上です
 inline constexpr const char* pasteCancelledCaption = "キャンセル";
 inline constexpr const char* pasteCancelled = "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
 
-// Saving.
-inline constexpr const char* saveDialogCaption = "ファイルの保存";
-inline constexpr const char* dataFileFilter = "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)";
-inline constexpr const char* badFileNameCaption = "BAD FILE NAME";
-inline constexpr const char* badFileName =
-    "ファイル名中に「 . 」は使用できません。  \r\n"
-    "または拡張子の設定に誤りがあります。     \r\n"
-    "ファイル名を変更して再度保存して下さい。  ";
-inline constexpr const char* noFileNameCaption = "NOT FILE NAME";
-inline constexpr const char* noFileName = "ファイル名が未入力です。  \r\nファイル名を指定して再度保存して下さい。  ";
-
-// The question about unsaved changes.
-inline constexpr const char* unsavedCaption = "ファイルに保存";
-inline constexpr const char* unsavedWithName =
-    "データに変更があります。    \r\n"
-    "上書き保存する場合は「はい」を、\r\n"
-    "名前を付けて保存する場合は「いいえ」をどうぞ。";
-inline constexpr const char* unsavedWithoutName = "データに変更があります。    \r\nファイルに保存しますか？";
-
 // Opening.
-inline constexpr const char* openDialogCaption = "ファイルのオープン";
 inline constexpr const char* openRunning = "ファイルを読み込み中です( [Ｚ]･keyでキャンセル )。";
 inline constexpr const char* canNotUseCaption = "CAN NOT USE";
 inline constexpr const char* canNotUse = "読み込んだファイルのデータ形式は本プログラムで扱えません。       \r\n ";
@@ -98,32 +80,12 @@ inline constexpr const char* openTooLong = "本プログラムで扱える範囲
 inline constexpr const char* openTooLarge = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
 inline constexpr const char* openTooManyDecimals = "小数点以下４桁以上のデータがあります。   　    ";
 
-// Export.
-inline constexpr const char* exportCaption = "EXPORT TO Excel";
-inline constexpr const char* exportQuestion =
-    "現在のデータをCSVファイル形式でExcelにEXPORTします。  \r\n"
-    "\r\n"
-    "よろしいですか？　          ";
-inline constexpr const char* exportFileOpenCaption = "File Already Open";
-inline constexpr const char* exportFileOpen =
-    "Excel は既にオープンされています。\r\n"
-    "この処理は、Excelを閉じてから実行して下さい。       ";
+// Export; the question and the failures are the suite's.
+using suite::texts::exportCaption;
+using suite::texts::exportFileOpen;
+using suite::texts::exportFileOpenCaption;
+using suite::texts::exportQuestion;
 inline constexpr const char* exportHeadingA = "A group";
 inline constexpr const char* exportHeadingB = "B group";
-
-// Failures of the file commands.
-inline constexpr const char* saveFailed =
-    "ファイルに保存できませんでした。     \r\n"
-    "（既にあるファイルは元のまま残っています）\r\n"
-    "保存先のフォルダーとファイル名を確認して下さい。  ";
-// Followed by the file name.
-inline constexpr const char* replaceAddedName = "同じ名前のファイルが既にあります。  \r\n置き換えますか？\r\n\r\n";
-inline constexpr const char* exportFailed =
-    "EXPORT ファイルを書き出せませんでした。     \r\n"
-    "フォルダー EXPORT_F を確認して下さい。  ";
-// Followed by the file's path.
-inline constexpr const char* exportNotOpened =
-    "EXPORT ファイルを開けませんでした。     \r\n"
-    "表計算ソフトが関連付けられているか確認して下さい。  \r\n\r\n";
 
 }  // namespace morvane::twosample::texts

@@ -66,11 +66,8 @@ bool isNumericCell(const Sjis& cell);
 struct PastedRow {
   Sjis a, b;  // trimmed; one of them may be empty
 };
-// What a program keeps of one pasted two-column row: the row, or none.
-using PasteRowStep = std::function<std::optional<PastedRow>(const Sjis& cellA, const Sjis& cellB)>;
-
-// Indiva's rule: a cell that is not a number is emptied, and a row whose two
-// cells are then empty is dropped.
+// The row step that keeps numeric cells: a cell that is not a number is
+// emptied, and a row whose two cells are then empty is dropped.
 std::optional<PastedRow> keepNumericCells(const Sjis& cellA, const Sjis& cellB);
 
 }  // namespace morvane::twosample

@@ -1,10 +1,8 @@
 // Quitting: the close box and the quit button ask the quit question, then
 // the save question for unsaved changes, then go back to the menu.
 
+#include "suite/return_to_menu.hpp"
 #include "twosample/workbench.hpp"
-#include "ui/quit_question.hpp"
-#include "ui/runtime.hpp"
-#include "ui/services.hpp"
 
 namespace morvane::twosample {
 
@@ -16,21 +14,9 @@ void Workbench::BUTTON14_ON() {
 }
 
 void Workbench::quit() {
-  if (ui::askQuit(text::toSjis(params_.testTitle)) != ui::Answer::Yes) return;
-  // Cancel, a cancelled save dialog or a failed save keeps the program
-  // running with its data: quitting then would lose them.
-  if (!UnsavedChangesQuestion()) return;
-  ReturnToMenu();
+  suite::QuitToMenu(text::toSjis(params_.testTitle), [this] { return UnsavedChangesQuestion(); });
 }
 
-void Workbench::ReturnToMenu() {
-  auto& runtime = ui::Runtime::instance();
-  runtime.setBusyPointer(true);
-  ui::emptyClipboard();
-  ui::pause(200);
-  runtime.setBusyPointer(false);
-  ui::startSuiteProgram("Menivo");
-  runtime.end();
-}
+void Workbench::ReturnToMenu() { suite::ReturnToMenu(); }
 
 }  // namespace morvane::twosample

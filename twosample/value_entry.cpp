@@ -135,7 +135,7 @@ void Workbench::correctRow(Group group, int row, const Sjis& typed) {
   otherBox.setText("");
   form_.textBox("EDIT2").setText(texts::rowNumberIdle);
   // No result of an earlier calculation may stay beside changed data.
-  if (params_.SAKUZU) params_.SAKUZU();
+  program_.SAKUZU();
   Compaction(list(), data_, Staging::With);
   list().setTopRow(row - 1);
   FOC();

@@ -1,7 +1,6 @@
 #pragma once
 // What the start event of both two-sample programs sets up alike: the fonts
-// and captions of the list, boxes and buttons, the hint panels, the caption
-// boxes of the title and descriptions, and the empty histogram frames.
+// and captions of the list, boxes and buttons, and the hint panels.
 
 #include "ui/form.hpp"
 
@@ -15,17 +14,5 @@ void SetButtonFonts(ui::Form& form);
 
 // The hint boxes beside the paste buttons and below the list.
 void DrawHintPanels(ui::Canvas& canvas);
-// The caption boxes of the title and descriptions, and the fonts of the
-// description boxes EDIT8 and EDIT9.
-void DrawCaptionBoxes(ui::Form& form);
-
-// A histogram's plot area in window pixels.
-struct HistogramFrame {
-  int x0, y0, x1, y1;
-};
-// The black outline and two 3-D frames around it.
-void DrawHistogramOutline(ui::Canvas& canvas, const HistogramFrame& frame);
-// Four ticks on the left edge and nine on the bottom edge.
-void DrawHistogramTicks(ui::Canvas& canvas, const HistogramFrame& frame);
 
 }  // namespace morvane::twosample

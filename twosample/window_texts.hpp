@@ -12,11 +12,6 @@ inline constexpr const char* listHint[] = {
     "上記のリストをクリックによって訂正、ダ", "ブルクリックで削除。既存のデータがある",
     "場合は、データの追加も可能です。また、", "データを変更した際には、再度計算ボタン", "をどうぞ。"};
 
-// Caption boxes left of the title and description boxes.
-inline constexpr const char* titleCaption = "表   題";
-inline constexpr const char* descriptionCaptionA = "A group の説明";
-inline constexpr const char* descriptionCaptionB = "B group の説明";
-
 // The results template.
 inline constexpr const char* fileLabel = "File";
 inline constexpr const char* fileColon = "：";

@@ -1,13 +1,34 @@
 #include "twosample/workbench.hpp"
 
-#include "twosample/compaction.hpp"
+#include <stdexcept>
+#include <string>
+
 #include "twosample/workbench_texts.hpp"
 #include "ui/services.hpp"
 
 namespace morvane::twosample {
 
-Workbench::Workbench(ui::Form& form, DataSet& data, WorkbenchParams params)
-    : form_(form), data_(data), params_(std::move(params)) {}
+namespace {
+
+// A program that leaves out one of its values would show, write or read the
+// wrong thing only later, far from the cause.
+void requireValues(const WorkbenchParams& p) {
+  const auto require = [](bool given, const char* what) {
+    if (!given) throw std::invalid_argument(std::string("workbench value missing: ") + what);
+  };
+  require(!p.testTitle.empty(), "testTitle");
+  require(!p.dataFolder.empty(), "dataFolder");
+  require(!p.lastFolderFile.empty(), "lastFolderFile");
+  require(!p.exportPrefix.empty(), "exportPrefix");
+  require(!p.dataListColumnHeads.empty(), "dataListColumnHeads");
+}
+
+}  // namespace
+
+Workbench::Workbench(ui::Form& form, DataSet& data, WorkbenchParams params, WorkbenchProgram& program)
+    : form_(form), data_(data), params_(std::move(params)), program_(program) {
+  requireValues(params_);
+}
 
 void Workbench::bind() {
   form_.on("MAINFORM_CLICK", [this] { FOC(); });
@@ -23,16 +44,7 @@ void Workbench::bind() {
   form_.on("BUTTON8_ON", [this] { BUTTON8_ON(); });
   form_.on("BUTTON11_ON", [this] { BUTTON11_ON(); });
 
-  if (params_.bindEntryHandlers) {
-    params_.bindEntryHandlers();
-  } else {
-    form_.on("EDIT5_CHANGE", [this] { ValueBoxChange(Group::A); });
-    form_.on("EDIT6_CHANGE", [this] { ValueBoxChange(Group::B); });
-    form_.on("EDIT5_SETFOCUS", [this] { ValueBoxSetFocus(Group::A); });
-    form_.on("EDIT6_SETFOCUS", [this] { ValueBoxSetFocus(Group::B); });
-    form_.on("LIST1_CLICK", [this] { LIST1_CLICK(); });
-    form_.on("LIST1_DBLCLICK", [this] { LIST1_DBLCLICK(); });
-  }
+  program_.bindEntryHandlers(*this);
 
   form_.on("EDIT10_CHANGE", [this] { TitleChange(); });
   form_.on("EDIT8_CHANGE", [this] { DescriptionChange(Group::A); });
@@ -48,6 +60,15 @@ void Workbench::bind() {
   form_.on("BUTTON10_ON", [this] { ClearGroup(Group::B); });
 }
 
+void Workbench::bindEntryPerGroup() {
+  form_.on("EDIT5_CHANGE", [this] { ValueBoxChange(Group::A); });
+  form_.on("EDIT6_CHANGE", [this] { ValueBoxChange(Group::B); });
+  form_.on("EDIT5_SETFOCUS", [this] { ValueBoxSetFocus(Group::A); });
+  form_.on("EDIT6_SETFOCUS", [this] { ValueBoxSetFocus(Group::B); });
+  form_.on("LIST1_CLICK", [this] { LIST1_CLICK(); });
+  form_.on("LIST1_DBLCLICK", [this] { LIST1_DBLCLICK(); });
+}
+
 void Workbench::FOC() {
   form_.textBox("EDIT2").setText(texts::rowNumberIdle);
   form_.textBox("EDIT5").setText("");
@@ -55,17 +76,6 @@ void Workbench::FOC() {
   if (list().count() > 0) list().setSelectedRow(-1);
   form_.setInputMethod(false);
   form_.focusWindow();
-}
-
-void Workbench::SOROERU() {
-  data_.calcAborted = 0;
-  form_.setInputMethod(false);
-  if (list().count() == 0) {
-    ui::messageBox(text::toSjis(texts::noData), "NO DATA");
-    data_.calcAborted = 1;
-    return;
-  }
-  Compaction(list(), data_);
 }
 
 }  // namespace morvane::twosample

@@ -1,27 +1,38 @@
 #pragma once
 // The two-sample data workbench: the data list and everything that fills,
 // edits, stores, exports, prints and leaves it. Written once and run by
-// Indiva and Parvia, each with its own parameters and its own drawing,
-// compaction and calculation procedures.
+// Indiva and Parvia, each with its own values (WorkbenchParams) and its own
+// procedures (WorkbenchProgram).
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "twosample/data_set.hpp"
 #include "suite/file_names.hpp"
-#include "twosample/paste_parser.hpp"
 #include "suite/progress_display.hpp"
+#include "suite/save_as.hpp"
+#include "suite/status_panels.hpp"
+#include "twosample/data_set.hpp"
 #include "twosample/entry_decision.hpp"
 #include "twosample/entry_value_rules.hpp"
+#include "twosample/data_file.hpp"
+#include "twosample/paste_parser.hpp"
+#include "twosample/workbench_program.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
 
-// The suite's shared file names, panels and progress, used unqualified by
-// the workbench's procedures.
-using namespace morvane::suite;
+// The suite's status panels and saves as the workbench's programs name them.
+using suite::ClearIndicatorPanel;
+using suite::DrawIndicatorSquare;
+using suite::FinalIndicator;
+using suite::ResetStatusPanels;
+using suite::SaveResult;
+using suite::ShowCompleteText;
+using suite::ShowRunningText;
 
+// The program's own values, each required: a workbench built without one
+// refuses to start.
 struct WorkbenchParams {
   std::string testTitle;                // UTF-8, e.g. "独立な２標本の差の検定"
   std::filesystem::path dataFolder;     // "Indiva_DAT"
@@ -31,46 +42,34 @@ struct WorkbenchParams {
   // heads (UTF-8).
   double dataListTitleX = 0;
   std::string dataListColumnHeads;
-  // The program's own procedures.
-  std::function<void()> SAKUZU;         // draws the empty results template
-  std::function<void()> SOROERU;        // the program's compaction before export and print
-  std::function<void()> KEISAN;         // the calculation
-  std::function<void()> drawHintPanels;  // the hint boxes of the start event
-
-  // Where Parvia's file and paste commands differ from Indiva's; the
-  // defaults are Indiva's.
-  PasteRowStep pasteRowStep;            // empty: keepNumericCells
-  std::function<void()> openFinalStep;  // after an open filled the list; empty: SAKUZU, compaction, KEISAN
-  SquareGeometry openReadingSquares = openSquares;
-  SquareGeometry openListSquares = openSquares;
-  DotRule saveAsDotRule = DotRule::FileName;
+  // The squares of the open's reading and list-building phases.
+  suite::SquareGeometry openReadingSquares = suite::openSquares;
+  suite::SquareGeometry openListSquares = suite::openSquares;
+  // Which dots of a chosen file name make save-as refuse it.
+  suite::DotRule saveAsDotRule = suite::DotRule::FileName;
   bool minimizeAfterExport = true;  // false: the window is shown again
-  // The program's own handlers of the value boxes and the list (EDIT5 and
-  // EDIT6 CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK), registered in
-  // place of the workbench's entry per group; none: the workbench's.
-  std::function<void()> bindEntryHandlers;
   // A clear command on a list without a value of the group: the group's
   // count becomes 0 (Indiva), or keeps what it held (Parvia).
   bool clearKeepsCountOfEmptyGroup = false;
 };
 
-// How a save ended.
-enum class SaveResult { Saved, NothingToSave, Cancelled, Failed };
-
 class Workbench {
  public:
-  Workbench(ui::Form& form, DataSet& data, WorkbenchParams params);
+  // Throws std::invalid_argument when a value the workbench needs is empty.
+  Workbench(ui::Form& form, DataSet& data, WorkbenchParams params, WorkbenchProgram& program);
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;
 
-  // Registers the workbench's event procedures on the form.
+  // Registers the workbench's event procedures on the form, the program's
+  // entry handlers among them.
   void bind();
+  // Registers the workbench's entry of values per group: EDIT5 and EDIT6
+  // CHANGE and SETFOCUS, LIST1_CLICK, LIST1_DBLCLICK.
+  void bindEntryPerGroup();
 
   // Resets the entry state: "  No." in the row box, both value boxes empty,
   // no row selected, input method off, the focus on the window.
   void FOC();
-  // Indiva's compaction with its own guard against an empty list.
-  void SOROERU();
   // Prints the data list (data_list_print.cpp).
   void BUTTON12_ON();
 
@@ -124,15 +123,22 @@ class Workbench {
   void ClearGroup(Group group);
 
   const WorkbenchParams& params() const { return params_; }
+  WorkbenchProgram& program() { return program_; }
   ui::Form& form() { return form_; }
   DataSet& data() { return data_; }
   ui::ListBox& list() { return form_.listBox("LIST1"); }
 
  private:
   void quit();
+  // The steps of the open (workbench_open.cpp).
+  std::optional<std::filesystem::path> chooseFileToOpen();
+  std::optional<DataFileContent> readFileToOpen(const std::filesystem::path& path, suite::ProgressDisplay& progress);
+  void replaceDataSet(const std::filesystem::path& path, DataFileContent content, suite::ProgressDisplay& progress);
+  void finishOpen();
   void pasteOneColumn(Group group);
-  // The file UWAGAKI writes: the current data file.
-  std::filesystem::path dataFilePath() const;
+  // The data file and the places of its dialogs, for the kit's saves.
+  suite::SaveRules saveRules() const;
+  suite::SaveContent saveContent();
   void rememberDataFile(const std::filesystem::path& path);
   void storeNewValue(Group group, const Sjis& typed);
   void correctRow(Group group, int row, const Sjis& typed);
@@ -141,9 +147,7 @@ class Workbench {
   ui::Form& form_;
   DataSet& data_;
   WorkbenchParams params_;
-  // The current data file as the file system names it; the data set's
-  // basePath is its text, which cannot hold every character of a file name.
-  std::filesystem::path dataFile_;
+  WorkbenchProgram& program_;
 };
 
 }  // namespace morvane::twosample

@@ -1,12 +1,12 @@
 // Opening a data file: the file is read and checked whole before anything
-// of the data set changes, then it replaces the data set and is calculated.
+// of the data set changes, then it replaces the data set and the program
+// takes it from there.
 
-#include "twosample/compaction.hpp"
+#include "suite/last_folder_file.hpp"
+#include "suite/status_panels.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/data_list_line.hpp"
 #include "twosample/file_texts.hpp"
-#include "suite/last_folder_file.hpp"
-#include "suite/status_panels.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -48,36 +48,38 @@ void tellRefusal(DataFileOutcome outcome) {
 
 }  // namespace
 
+// The procedure of the open: the changes asked about, a file chosen, read
+// and checked whole, then the data set replaced and handed to the program.
 void Workbench::BUTTON7_ON() {
   const ui::FileCommandScope fileCommand;
   FOC();
   form_.setInputMethod(false);
   if (data_.modifiedCount.value() > 0 && !UnsavedChangesQuestion()) return;
-
-  ui::Canvas& canvas = form_.canvas();
-  canvas.setItalic(false);
-  const auto startFolder = readLastFolder(params_.lastFolderFile, params_.dataFolder);
-  const ui::FileDialogRequest request{text::toSjis(texts::openDialogCaption),
-                                      text::toSjis(texts::dataFileFilter),
-                                      std::filesystem::absolute(startFolder),
-                                      {}};
-  const auto chosen = ui::services().fileDialogs->open(request, ui::Runtime::instance().mainWindow());
-  if (!chosen) return;
-  const auto path = std::filesystem::absolute(*chosen);
-  ui::readFileBytes(path, 0);  // a file that vanished or cannot be read ends here
-  const std::string extension = extensionOf(path);
-  ui::pause(100);
-  if (isRefusedExtension(extension)) {
-    ui::messageBeep();
-    return;
-  }
-  writeLastFolder(params_.lastFolderFile, path.parent_path());
-  if (text::trim(extension).empty()) return;
+  const auto path = chooseFileToOpen();
+  if (!path) return;
 
   const ui::BusyScope busy;
   ui::Runtime::instance().setBusyPointer(true);
+  suite::ProgressDisplay progress(form_.canvas(), params_.openReadingSquares);
+  auto content = readFileToOpen(*path, progress);
+  if (!content) return;
+  // From here on nothing can refuse the file: it becomes the data set.
+  replaceDataSet(*path, std::move(*content), progress);
+  finishOpen();
+}
+
+// The open dialog in the last folder; a refused extension beeps, and the
+// folder of any other choice is remembered, even when the file is not read.
+std::optional<std::filesystem::path> Workbench::chooseFileToOpen() {
+  form_.canvas().setItalic(false);
+  return suite::chooseFileToOpen(saveRules());
+}
+
+// The file's content when it can become the data set; otherwise its
+// message is shown and the panels are back at rest.
+std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::path& path, suite::ProgressDisplay& progress) {
+  ui::Canvas& canvas = form_.canvas();
   const std::string bytes = ui::readFileBytes(path, maxDataFileBytes + 1);
-  ProgressDisplay progress(canvas, params_.openReadingSquares);
   bool reading = false;
   DataFileContent content;
   if (bytes.size() <= maxDataFileBytes) {
@@ -97,25 +99,29 @@ void Workbench::BUTTON7_ON() {
     normalPointer();
     tell(texts::openCancelledCaption, texts::openCancelled);
     ResetStatusPanels(canvas);
-    return;
+    return std::nullopt;
   }
   if (content.outcome == DataFileOutcome::CanNotUse) {
     normalPointer();
     if (reading) ResetStatusPanels(canvas);
     tellRefusal(content.outcome);
-    return;
+    return std::nullopt;
   }
   if (content.capped) tell(texts::openCappedCaption, texts::openCapped);
   if (const DataFileOutcome check = checkDataValues(content); check != DataFileOutcome::Ok) {
     tellRefusal(check);
     normalPointer();
-    return;
+    return std::nullopt;
   }
+  return content;
+}
 
-  // From here on nothing can refuse the file: it becomes the data set.
+// One list row per record, the values as read, the boxes from the file's
+// title and descriptions, and the file as the current data file.
+void Workbench::replaceDataSet(const std::filesystem::path& path, DataFileContent content, suite::ProgressDisplay& progress) {
   const std::size_t lines = content.valuesA.size();
   if (lines > 0) {
-    shortIndicatorPanel(canvas);
+    shortIndicatorPanel(form_.canvas());
     progress.restart(params_.openListSquares);
     for (int step = 1; step <= 200; ++step) progress.square(settlingSquare(step, lines));
   }
@@ -138,24 +144,22 @@ void Workbench::BUTTON7_ON() {
   form_.textBox("EDIT3").setText(content.descriptionA.empty() ? Sjis(texts::headerA) : content.descriptionA);
   form_.textBox("EDIT4").setText(content.descriptionB.empty() ? Sjis(texts::headerB) : content.descriptionB);
   rememberDataFile(path);
+}
 
+// The completed indicator, then the program's own last step on a list
+// that holds data.
+void Workbench::finishOpen() {
+  ui::Canvas& canvas = form_.canvas();
   shortIndicatorPanel(canvas);
   FinalIndicator(canvas);
   ui::pause(200);
   data_.modifiedCount.reset();
   if (list().count() == 0) {
     normalPointer();
-    tell("NO DATA", texts::noData);
+    tell(suite::texts::noDataCaption, texts::noData);
     return;
   }
-  if (params_.openFinalStep) {
-    params_.openFinalStep();
-  } else {
-    if (params_.SAKUZU) params_.SAKUZU();
-    Compaction(list(), data_);
-    if (params_.KEISAN) params_.KEISAN();
-    ui::pause(20);
-  }
+  program_.openFinalStep();
   normalPointer();
 }
 

@@ -55,7 +55,7 @@ class PasteRun {
         lastPhase = phase;
         progress_.restart();
       }
-      return progress_.square(PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
+      return progress_.square(suite::PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
     });
     switch (cells.outcome) {
       case PasteOutcome::Ok:
@@ -97,7 +97,7 @@ class PasteRun {
     rows.reserve(static_cast<std::size_t>(count));
     suite::ProgressTicker ticker(
         [this](std::size_t done, std::size_t total) {
-          return progress_.square(PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
+          return progress_.square(suite::PercentSquare(static_cast<long long>(done), static_cast<long long>(total)));
         },
         static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) {
@@ -131,7 +131,7 @@ class PasteRun {
     ui::pause(200);
     normalPointer();
     form.textBox("EDIT2").setText(texts::rowNumberIdle);
-    if (workbench_.params().SAKUZU) workbench_.params().SAKUZU();
+    workbench_.program().SAKUZU();
     ShowCompleteText(canvas_);
   }
 
@@ -157,7 +157,7 @@ class PasteRun {
   Workbench& workbench_;
   ui::Canvas& canvas_;
   const PasteTexts& texts_;
-  ProgressDisplay progress_;
+  suite::ProgressDisplay progress_;
 };
 
 // The list shows the new rows from the third on: the previous rows scroll
@@ -190,11 +190,10 @@ void Workbench::BUTTON6_ON() {
   const auto cells = run.cells(PasteShape::TwoColumns);
   if (!cells) return;
 
-  const PasteRowStep& step = params_.pasteRowStep ? params_.pasteRowStep : PasteRowStep(keepNumericCells);
   std::vector<PastedRow> kept;
   kept.reserve(cells->cellsA.size());
   for (std::size_t i = 0; i < cells->cellsA.size(); ++i) {
-    if (auto row = step(cells->cellsA[i], cells->cellsB[i])) {
+    if (auto row = program_.pasteRowStep(cells->cellsA[i], cells->cellsB[i])) {
       kept.push_back(std::move(*row));
       if (!run.keepAlive()) return;
     }

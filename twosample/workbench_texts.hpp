@@ -1,10 +1,12 @@
 #pragma once
 // Texts of the workbench, shared by Indiva and Parvia, exactly as shown.
 
+#include "suite/texts.hpp"
+
 namespace morvane::twosample::texts {
 
 inline constexpr const char* rowNumberIdle = "  No.";
-inline constexpr const char* noData = "データがありません。        ";
+using suite::texts::noData;
 
 // The data list print.
 inline constexpr const char* printTitleCaption = "表   題  ： ";
@@ -15,6 +17,18 @@ inline constexpr const char* printPageClose = " )";
 inline constexpr const char* printFileNameCaption = "FILE NAME   ： ";
 inline constexpr const char* printDateTimeCaption = "DATE & TIME ： ";
 inline constexpr const char* notCalculated = "差の検定・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n";
+
+// Caption boxes left of the title and description boxes.
+inline constexpr const char* titleCaption = "表   題";
+inline constexpr const char* descriptionCaptionA = "A group の説明";
+inline constexpr const char* descriptionCaptionB = "B group の説明";
+
+// The footer of a printed results page.
+inline constexpr const char* printedTitleCaption = "表   題 ： ";
+inline constexpr const char* printedGroupACaption = "A group ： ";
+inline constexpr const char* printedGroupBCaption = "B group ： ";
+inline constexpr const char* printedFileNameOpen = "[ File Name : ";
+inline constexpr const char* printedFileNameClose = ".csv ]";
 
 // Column headers of the list when a group has no description.
 inline constexpr const char* headerA = "  A group";

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/fonts.hpp"
 #include "ui/qt_text.hpp"
 
 namespace morvane::ui {

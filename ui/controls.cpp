@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "ui/fonts.hpp"
 #include "ui/form.hpp"
 #include "ui/list_model.hpp"
 #include "ui/qt_text.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/colors.hpp"
-#include "ui/fonts.hpp"
+#include "ui/font_spec.hpp"
 #include "ui/text/sjis.hpp"
 
 class QWidget;

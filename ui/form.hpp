@@ -6,7 +6,6 @@
 // "MAINFORM_START") and run through the runtime's dispatch, so that a
 // run-time error reaches the program's error handler.
 
-#include <QString>
 #include <functional>
 #include <map>
 #include <memory>

@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "ui/colors.hpp"
-#include "ui/fonts.hpp"
+#include "ui/font_spec.hpp"
 #include "ui/text/sjis.hpp"
 
 namespace morvane::ui {

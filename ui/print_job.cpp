@@ -1,5 +1,7 @@
 #include "ui/print_job.hpp"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 
 #include "ui/print_texts.hpp"
@@ -33,12 +35,19 @@ bool printOn(PrintDevice& device, const Sjis& documentName, const std::function<
     throw;
   }
 }
+
+void setPaper(QPrinter& printer, Paper paper) {
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(paper.orientation == PaperOrientation::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+}
 }  // namespace
 
 void setPrintDeviceOverride(PrintDevice* device) { deviceOverride = device; }
 
-PrintOutcome runPrintJob(const Sjis& documentName, const std::function<void(PrintDevice&)>& drawPages) {
+PrintOutcome runPrintJob(const Sjis& documentName, Paper paper, const std::function<void(PrintDevice&)>& drawPages) {
   QPrinter printer(QPrinter::HighResolution);
+  setPaper(printer, paper);
   if (!services().printDialogs->confirm(printer, Runtime::instance().mainWindow())) return PrintOutcome::Cancelled;
   bool printed = false;
   if (deviceOverride != nullptr) {

@@ -20,7 +20,19 @@ namespace morvane::ui {
 
 enum class PrintOutcome { Cancelled, Printed, Failed };
 
-PrintOutcome runPrintJob(const Sjis& documentName, const std::function<void(PrintDevice&)>& drawPages);
+// The paper a job is laid out for. The printer is set to it before the
+// dialog, so that a printer whose default is another paper does not shift
+// the page.
+enum class PaperSize { A4 };
+enum class PaperOrientation { Portrait, Landscape };
+struct Paper {
+  PaperSize size;
+  PaperOrientation orientation;
+};
+inline constexpr Paper a4Portrait{PaperSize::A4, PaperOrientation::Portrait};
+inline constexpr Paper a4Landscape{PaperSize::A4, PaperOrientation::Landscape};
+
+PrintOutcome runPrintJob(const Sjis& documentName, Paper paper, const std::function<void(PrintDevice&)>& drawPages);
 
 // For tests: print on this device in place of the printer confirmed in the
 // dialog (the dialog is still asked). Null restores the printer.

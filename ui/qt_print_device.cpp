@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "ui/fonts.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/run_error.hpp"
 

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 
+#include "ui/fonts.hpp"
 #include "ui/qt_text.hpp"
 #include "ui/run_error.hpp"
 

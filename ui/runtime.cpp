@@ -10,7 +10,6 @@
 #include <new>
 
 #include "ui/run_error.hpp"
-#include "ui/services.hpp"
 
 namespace morvane::ui {
 
@@ -174,11 +173,6 @@ BusyScope::BusyScope() : previousHold_(Runtime::instance().holdingInput()) {
 BusyScope::~BusyScope() {
   Runtime::instance().setHoldInput(previousHold_);
   if (!previousHold_) Runtime::instance().setBusyPointer(false);
-}
-
-bool zKeyCancel() {
-  auto& runtime = Runtime::instance();
-  return runtime.mainWindow() != nullptr && services().keys->isZDown();
 }
 
 }  // namespace morvane::ui

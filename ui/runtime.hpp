@@ -101,6 +101,5 @@ class BusyScope {
 // Shorthands for the procedures.
 inline void yield() { Runtime::instance().yield(); }
 inline void pause(int milliseconds) { Runtime::instance().pause(milliseconds); }
-bool zKeyCancel();
 
 }  // namespace morvane::ui

@@ -169,6 +169,8 @@ Answer messageBox(const Sjis& text, const Sjis& caption, Buttons buttons, Icon i
 
 void messageBeep() { services().bell->beep(); }
 
+bool zKeyCancel() { return Runtime::instance().mainWindow() != nullptr && services().keys->isZDown(); }
+
 std::optional<Sjis> clipboardText() {
   auto utf8 = services().clipboard->textUtf8();
   if (!utf8) return std::nullopt;

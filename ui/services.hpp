@@ -114,6 +114,10 @@ Answer messageBox(const Sjis& text, const Sjis& caption, Buttons buttons = Butto
                   Icon icon = Icon::Information);
 void messageBeep();
 
+// True when the Z key is held down while the main window exists: a long
+// operation stops there.
+bool zKeyCancel();
+
 // The clipboard's text as code page 932 with every line ended by CR LF
 // (spreadsheets on Linux put LF only); none when the clipboard holds no text.
 std::optional<Sjis> clipboardText();

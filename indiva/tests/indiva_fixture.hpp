@@ -12,28 +12,14 @@
 #include "ui/runtime.hpp"
 #include "ui/run_error.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/working_folder.hpp"
 
 namespace morvane::indiva::testing {
 
-class WorkingFolder {
+// Each test runs in a working folder of its own.
+class WorkingFolder : public ui::fake::WorkingFolder {
  public:
-  WorkingFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("indiva-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-  }
-  ~WorkingFolder() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_, previous_;
+  WorkingFolder() : ui::fake::WorkingFolder("indiva") {}
 };
 
 class IndivaTest : public ::testing::Test {

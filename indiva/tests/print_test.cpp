@@ -1,3 +1,4 @@
+#include <QPageLayout>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
@@ -199,54 +200,6 @@ TEST_F(Printing, APrinterThatFailsIsReportedOnceAndTheProgramGoesOn) {
   EXPECT_EQ(program.state().data.countA, 10);
 }
 
-TEST_F(Printing, TheDataListOfAHundredRowsIsOnePageWithHeaderAndFooter) {
-  std::vector<std::string> a, b;
-  for (int i = 1; i <= 100; ++i) a.push_back(std::to_string(i) + ".5");
-  for (int i = 1; i <= 70; ++i) b.push_back("-" + std::to_string(i));
-  Indiva& program = startWith(a, b);
-  program.form().textBox("EDIT10").setText(" 実験 "_sj);
-  press("BUTTON12");
-  ASSERT_EQ(fakes.printDialogs.shown, 1);
-  EXPECT_EQ(printer.ops().front().text, "PRINTER");
-  int pages = 0, lines = 0;
-  for (const auto& op : printer.ops()) {
-    pages += op.kind == PrintOp::Kind::StartPage;
-    lines += op.kind == PrintOp::Kind::Text && op.font.size == 9;
-  }
-  EXPECT_EQ(pages, 1);
-  EXPECT_EQ(lines, 100);
-  EXPECT_EQ(text("独立な２標本の差の検定")->x1, 1650);
-  EXPECT_NE(text("表   題  ： 実験"), nullptr);
-  EXPECT_NE(text("( PAGE : 1 )"), nullptr);
-  EXPECT_EQ(
-      text("   No.    A group  B group     No.    A group   B group    No.    A group   B group    No.    A group   "
-           "B group       ")
-          ->y1,
-      174);
-  // Line 61 opens the second block; the shorter group prints blanks.
-  EXPECT_EQ(textAt(542, 240)->text, "    61        61.5        -61");
-  EXPECT_EQ(textAt(542, 240 + 38 * 39)->text, "   100       100.5           ");
-  EXPECT_EQ(text("FILE NAME   ： "), nullptr);
-  EXPECT_EQ(textAt(50, 2590)->text.rfind("DATE & TIME ： "_sj, 0), 0u);
-  EXPECT_FALSE(ui::Runtime::instance().busyPointer());
-  EXPECT_EQ(program.state().data.countB, 70);
-}
-
-TEST_F(Printing, ADataListWithoutValuesPrintsNothing) {
-  Indiva& program = start();
-  fakes.printDialogs.pdfPath = "unused.pdf";
-  press("BUTTON12");
-  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
-  EXPECT_EQ(program.state().data.calcAborted, 1);
-
-  fakes.messages.shown.clear();
-  program.form().listBox("LIST1").replaceAll({twosample::DataListLine(1, "", ""), twosample::DataListLine(2, "", "")});
-  press("BUTTON12");
-  EXPECT_EQ(captions(), std::vector<std::string>{"NOT CALCULATE"});
-  EXPECT_EQ(fakes.printDialogs.shown, 0);
-  EXPECT_TRUE(printer.ops().empty());
-}
-
 TEST_F(Printing, BothPrintsReachAPdfFile) {
   std::vector<std::string> a, b;
   for (int i = 1; i <= 100; ++i) a.push_back(std::to_string(1000 + (i * 37) % 101) + ".25");
@@ -266,4 +219,11 @@ TEST_F(Printing, BothPrintsReachAPdfFile) {
   EXPECT_NE(list, results);
   if (const char* keep = getenv("MORVANE_DATA_LIST_PDF")) std::ofstream(keep, std::ios::binary) << list;
   EXPECT_TRUE(fakes.messages.shown.empty());
+  // Both pages are laid out for A4 portrait, whatever paper the printer
+  // would take by default.
+  ASSERT_EQ(fakes.printDialogs.layouts.size(), 2u);
+  for (const QPageLayout& layout : fakes.printDialogs.layouts) {
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+  }
 }

@@ -123,7 +123,7 @@ TEST_F(ResultsTemplate, RedrawingGivesBackTheStartPicture) {
   const QImage atStart = program.canvas().image();
   auto& c = program.canvas();
   c.filledBox(310, 200, 900, 600, ui::color::red);  // a report
-  twosample::DrawIndicatorSquare(c, 3);
+  suite::DrawIndicatorSquare(c, 3);
   program.SAKUZU();
   EXPECT_EQ(program.canvas().image(), atStart);
 }
@@ -157,8 +157,8 @@ TEST_F(ResultsTemplate, WindowAfterStartShowsControlsAndIsFixedSize) {
 TEST_F(ResultsTemplate, TimerReturnsThePanelsToRestOnceAfterStart) {
   Indiva& program = start();
   auto& c = program.canvas();
-  twosample::ShowCompleteText(c);
-  twosample::DrawIndicatorSquare(c, 1);
+  suite::ShowCompleteText(c);
+  suite::DrawIndicatorSquare(c, 1);
   ASSERT_TRUE(program.form().timer("TIMER1").timerEnabled());
   QElapsedTimer clock;
   clock.start();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "suite/eof_marker.hpp"
+
 using namespace morvane;
 using namespace morvane::suite;
 
@@ -74,4 +76,14 @@ TEST(FileNames, ExportFileName) {
   EXPECT_EQ(exportFilePath("EXPORT_F", "Indiva_", "", timeStamp(local)), "EXPORT_F/Indiva_20140517090503.CSV");
   EXPECT_EQ(exportFilePath("EXPORT_F", "Indiva_", "実験1"_sj, "x"), std::filesystem::path("EXPORT_F/Indiva_実験1.CSV"));
   EXPECT_EQ(exportFilePath("EXPORT_F", "Indiva_", "../a ", "x"), "EXPORT_F/Indiva_.._a.CSV");
+}
+
+TEST(EofMarker, EofMarkerStripDropsOnlyAFinalMarker) {
+  const std::string eof = "\x1A";
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc" + eof, "abc"}, {"a" + eof + eof, "a" + eof}, {"a" + eof + "b", "a" + eof + "b"}, {"", ""}, {eof, ""}};
+  for (auto [bytes, expected] : cases) {
+    EofMarkerStrip(bytes);
+    EXPECT_EQ(bytes, expected);
+  }
 }

@@ -43,16 +43,6 @@ TEST(DataFile, SeparatorsInTextsCannotBreakTheLayout) {
   EXPECT_EQ(content.valuesA, std::vector<Sjis>{"1 5"});
 }
 
-TEST(DataFile, EofMarkerStripDropsOnlyAFinalMarker) {
-  const std::string eof = "\x1A";
-  const std::pair<std::string, std::string> cases[] = {
-      {"abc" + eof, "abc"}, {"a" + eof + eof, "a" + eof}, {"a" + eof + "b", "a" + eof + "b"}, {"", ""}, {eof, ""}};
-  for (auto [bytes, expected] : cases) {
-    EofMarkerStrip(bytes);
-    EXPECT_EQ(bytes, expected);
-  }
-}
-
 TEST(DataFile, ReadsBackWhatWasWritten) {
   std::vector<Sjis> rows;
   for (int i = 1; i <= 300; ++i) rows.push_back(listRow(i, std::to_string(i) + ".5", i % 3 ? "abc" : ""));

@@ -89,7 +89,7 @@ TEST(PasteParser, StopsWhenTheProgressSaysSo) {
   }
 }
 
-TEST(PasteRules, NumericCellsAndIndivasRowStep) {
+TEST(PasteRules, NumericCellsAndTheRowStepThatKeepsThem) {
   struct Case {
     const char* cell;
     bool numeric;

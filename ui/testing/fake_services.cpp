@@ -33,6 +33,7 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::save(const FileDialogR
 
 bool ScriptedPrintDialogs::confirm(QPrinter& printer, QWidget*) {
   ++shown;
+  layouts.push_back(printer.pageLayout());
   if (pdfPath.empty()) return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdfPath));

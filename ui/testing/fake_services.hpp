@@ -2,9 +2,10 @@
 // Scripted and recording stand-ins for the platform services, for tests.
 // Install them with FakeServices; each keeps what the program asked of it.
 
+#include <QPageLayout>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ class ScriptedPrintDialogs : public PrintDialogs {
   // Confirms by printing to this PDF file; cancels when empty.
   std::string pdfPath;
   int shown = 0;
+  // The page layout the printer held when each dialog was shown.
+  std::vector<QPageLayout> layouts;
   bool confirm(QPrinter& printer, QWidget* owner) override;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh working folder of the test's own, made current for its life and
-// removed afterwards: the programs keep every file relative to it.
+// A fresh working folder for one test, named after it, made the current
+// folder for the test's life and removed afterwards.
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -55,7 +55,7 @@ void twoPages(PrintDevice& p) {
 
 TEST_F(PrintJobTest, ThePagesAreRecordedWithPositionsFontsAndPages) {
   fake::RecordingPrinter printer;
-  EXPECT_EQ(runPrintJob("PRINTER", twoPages), PrintOutcome::Printed);
+  EXPECT_EQ(runPrintJob("PRINTER", a4Portrait, twoPages), PrintOutcome::Printed);
   const auto& ops = printer.ops();
   EXPECT_EQ(kinds(ops), (std::vector<Kind>{Kind::StartJob, Kind::StartPage, Kind::Text, Kind::Text, Kind::Text,
                                            Kind::Text, Kind::Box, Kind::EndPage, Kind::StartPage, Kind::TurnedText,
@@ -81,7 +81,7 @@ TEST_F(PrintJobTest, ACancelledDialogPrintsNothing) {
   fake::RecordingPrinter printer;
   fakes.printDialogs.pdfPath.clear();
   bool drawn = false;
-  EXPECT_EQ(runPrintJob("PRINTER", [&](PrintDevice&) { drawn = true; }), PrintOutcome::Cancelled);
+  EXPECT_EQ(runPrintJob("PRINTER", a4Portrait, [&](PrintDevice&) { drawn = true; }), PrintOutcome::Cancelled);
   EXPECT_FALSE(drawn);
   EXPECT_TRUE(printer.ops().empty());
   EXPECT_EQ(fakes.printDialogs.shown, 1);
@@ -95,7 +95,7 @@ TEST_F(PrintJobTest, AJobThatCannotStartTurnAPageOrEndIsReportedOnceAndNeverPrin
   for (const auto& failures : {failStart, failPage, failEnd}) {
     fake::RecordingPrinter printer(failures);
     fakes.messages.shown.clear();
-    EXPECT_EQ(runPrintJob("PRINTER", twoPages), PrintOutcome::Failed);
+    EXPECT_EQ(runPrintJob("PRINTER", a4Portrait, twoPages), PrintOutcome::Failed);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_EQ(fakes.messages.shown[0].text, "印刷できませんでした。"_sj);
     EXPECT_EQ(fakes.messages.shown[0].caption, "印刷"_sj);
@@ -109,7 +109,7 @@ TEST_F(PrintJobTest, AFailingDrawingStatementIsSkippedAndTheRestPrinted) {
   RecordingPrintDevice::Failures failures;
   failures.text = "A group";
   fake::RecordingPrinter printer(failures);
-  EXPECT_EQ(runPrintJob("PRINTER", twoPages), PrintOutcome::Printed);
+  EXPECT_EQ(runPrintJob("PRINTER", a4Portrait, twoPages), PrintOutcome::Printed);
   EXPECT_EQ(printer.device.skippedStatements(), 1);
   EXPECT_EQ(std::count_if(printer.ops().begin(), printer.ops().end(),
                           [](const PrintOp& op) { return op.kind == Kind::Text; }),
@@ -122,7 +122,7 @@ TEST_F(PrintJobTest, AnotherErrorAbandonsTheJobAndGoesOnToTheHandler) {
   fake::RecordingPrinter printer;
   int number = 0;
   try {
-    runPrintJob("PRINTER", [](PrintDevice&) { raiseError(error::Overflow); });
+    runPrintJob("PRINTER", a4Portrait, [](PrintDevice&) { raiseError(error::Overflow); });
   } catch (const RunError& e) {
     number = e.number();
   }
@@ -134,7 +134,7 @@ TEST_F(PrintJobTest, AnotherErrorAbandonsTheJobAndGoesOnToTheHandler) {
 
 TEST_F(PrintJobTest, APdfFileGetsEveryPageAndTextIsMeasuredInUnits) {
   double continuedAt = 0;
-  EXPECT_EQ(runPrintJob("PRINTER",
+  EXPECT_EQ(runPrintJob("PRINTER", a4Portrait,
                         [&](PrintDevice& p) {
                           twoPages(p);
                           p.setFontSize(12);
@@ -154,9 +154,28 @@ TEST_F(PrintJobTest, APdfFileGetsEveryPageAndTextIsMeasuredInUnits) {
   EXPECT_EQ(pages, 2u);
 }
 
+TEST_F(PrintJobTest, ThePrinterIsSetToThePaperAskedForBeforeTheDialog) {
+  struct Case {
+    Paper paper;
+    QPageLayout::Orientation orientation;
+    const char* mediaBox;
+  };
+  for (const Case& c : {Case{a4Portrait, QPageLayout::Portrait, "/MediaBox [0 0 595"},
+                        Case{a4Landscape, QPageLayout::Landscape, "/MediaBox [0 0 842"}}) {
+    fakes.printDialogs.layouts.clear();
+    EXPECT_EQ(runPrintJob("PRINTER", c.paper, twoPages), PrintOutcome::Printed);
+    ASSERT_EQ(fakes.printDialogs.layouts.size(), 1u);
+    EXPECT_EQ(fakes.printDialogs.layouts[0].pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(fakes.printDialogs.layouts[0].orientation(), c.orientation);
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find(c.mediaBox), std::string::npos) << c.mediaBox;
+  }
+}
+
 TEST_F(PrintJobTest, APdfFileThatCannotBeWrittenIsAFailedJob) {
   fakes.printDialogs.pdfPath = "/nonexistent-folder/out.pdf";
-  EXPECT_EQ(runPrintJob("PRINTER", twoPages), PrintOutcome::Failed);
+  EXPECT_EQ(runPrintJob("PRINTER", a4Portrait, twoPages), PrintOutcome::Failed);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_FALSE(Runtime::instance().busyPointer());
 }

@@ -1,26 +1,25 @@
-#include "indiva/layout.hpp"
-#include "indiva/tests/workbench_fixture.hpp"
 #include "twosample/entry_value_rules.hpp"
+#include "twosample/tests/host_fixture.hpp"
 #include "twosample/workbench_texts.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 namespace texts = morvane::twosample::texts;
 
-using Clearing = WorkbenchTest;
+using Clearing = HostTest;
 
 TEST_F(Clearing, DeletingARowMovesTheRowsBelowUp) {
   fill({{"1", "10"}, {"2", "20"}, {"3", "30"}});
   data().stagingA[2] = "2";
   data().stagingB[3] = "30";
-  indiva->canvas().setRecording(true);
+  canvas().setRecording(true);
   list().userDoubleClick(1);
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].caption, "delete");
   EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::deleteQuestion));
   EXPECT_EQ(fakes.messages.shown[0].buttons, ui::Buttons::YesNo);
-  EXPECT_EQ(list().rows(), (std::vector<text::Sjis>{twosample::DataListLine(1, "1", "10"),
-                                              twosample::DataListLine(2, "3", "30")}));
+  EXPECT_EQ(list().rows(),
+            (std::vector<text::Sjis>{twosample::DataListLine(1, "1", "10"), twosample::DataListLine(2, "3", "30")}));
   EXPECT_EQ(data().countA, 2);
   EXPECT_EQ(data().countB, 3);  // not a deletion's business
   EXPECT_EQ(data().stagingB[2], "30");
@@ -29,7 +28,7 @@ TEST_F(Clearing, DeletingARowMovesTheRowsBelowUp) {
   }
   EXPECT_EQ(data().modifiedCount.value(), 1);
   EXPECT_TRUE(box("EDIT5").hasFocus());
-  EXPECT_TRUE(indiva->canvas().ops().empty());
+  EXPECT_TRUE(canvas().ops().empty());
 }
 
 TEST_F(Clearing, ADeletionAnsweredNoOrWithoutASelectedRowKeepsTheRows) {
@@ -116,7 +115,7 @@ TEST_F(Clearing, ANewDataSetStartsFromNothingAfterItsQuestion) {
   EXPECT_EQ(box("EDIT10").text(), "Title");
   EXPECT_EQ(box("EDIT3").text(), "  A group");
 
-  indiva->canvas().setRecording(true);
+  canvas().setRecording(true);
   form().button("BUTTON1").userClick();
   EXPECT_EQ(list().count(), 0);
   EXPECT_EQ(data().countA + data().countB, 0);
@@ -127,29 +126,7 @@ TEST_F(Clearing, ANewDataSetStartsFromNothingAfterItsQuestion) {
   EXPECT_EQ(data().modifiedCount.value(), 0);
   EXPECT_TRUE(box("EDIT5").hasFocus());
   EXPECT_EQ(box("EDIT2").text(), "  No.");
-  EXPECT_FALSE(indiva->canvas().ops().empty());
-}
-
-TEST_F(Clearing, AnotherProgramCanBringItsOwnEntryAndKeepTheCountOfAnEmptyGroup) {
-  ui::Form form(indiva::mainFormLayout());
-  twosample::DataSet data;
-  twosample::WorkbenchParams params;
-  int ownEntry = 0;
-  params.bindEntryHandlers = [&] { form.on("EDIT5_CHANGE", [&] { ++ownEntry; }); };
-  params.clearKeepsCountOfEmptyGroup = true;
-  twosample::Workbench workbench(form, data, params);
-  workbench.bind();
-  EXPECT_FALSE(form.handles("LIST1_CLICK"));
-  form.textBox("EDIT5").userType("1\r\n");
-  EXPECT_EQ(ownEntry, 1);
-  EXPECT_TRUE(data.valuesA[1].empty());
-
-  form.listBox("LIST1").replaceAll({twosample::DataListLine(1, "", "10")});
-  data.valuesB[1] = "10";
-  data.countA = 3;
-  data.countB = 1;
-  form.button("BUTTON9").userClick();
-  EXPECT_EQ(fakes.messages.shown.at(0).text, text::toSjis(texts::clearQuestionA));
-  EXPECT_EQ(data.countA, 0);
-  EXPECT_EQ(form.listBox("LIST1").rowText(0), twosample::DataListLine(1, "", "10"));
+  // The window is cleared, then the program's template and hints drawn.
+  EXPECT_EQ(calls(), (std::vector<std::string>{"SAKUZU", "drawHintPanels"}));
+  EXPECT_FALSE(canvas().ops().empty());
 }

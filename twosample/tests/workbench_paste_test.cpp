@@ -1,16 +1,16 @@
-#include "indiva/tests/data_fixture.hpp"
 #include "twosample/file_texts.hpp"
+#include "twosample/tests/host_fixture.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 namespace texts = morvane::twosample::texts;
 
-using Paste = DataTest;
+using Paste = HostTest;
 
 TEST_F(Paste, TwoColumnsReplaceTheDataSet) {
   giveNamedDataSet();
   box("EDIT7").setText("");
-  indiva->canvas().setRecording(true);
+  canvas().setRecording(true);
   fakes.clipboard.text = "1.5\t2\n3\t\n\t4\n";
   form().fire("BUTTON6_ON");
 
@@ -27,7 +27,7 @@ TEST_F(Paste, TwoColumnsReplaceTheDataSet) {
   EXPECT_EQ(box("EDIT8").text(), "");
   EXPECT_EQ(box("EDIT3").text(), "  A group");
   EXPECT_EQ(data().baseName, "");
-  EXPECT_EQ(indiva->canvas().ops().back().text, " *** Complete ***");
+  EXPECT_EQ(canvas().ops().back().text, " *** Complete ***");
 }
 
 TEST_F(Paste, TheReplaceQuestionGuardsACurrentFile) {

@@ -1,14 +1,14 @@
-#include "indiva/tests/workbench_fixture.hpp"
+#include "twosample/tests/host_fixture.hpp"
 #include "twosample/workbench_texts.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 namespace texts = morvane::twosample::texts;
 
-using ValueEntry = WorkbenchTest;
+using ValueEntry = HostTest;
 
 TEST_F(ValueEntry, TypedValuesTakeTheRowAfterTheGroupsLastValue) {
-  indiva->canvas().setRecording(true);
+  canvas().setRecording(true);
   box("EDIT5").setFocus();
   box("EDIT5").userType("1");
   EXPECT_EQ(list().count(), 0);  // no Enter yet
@@ -23,7 +23,8 @@ TEST_F(ValueEntry, TypedValuesTakeTheRowAfterTheGroupsLastValue) {
   EXPECT_TRUE(box("EDIT5").text().empty());
   EXPECT_TRUE(box("EDIT5").hasFocus());
   EXPECT_EQ(data().modifiedCount.value(), 3);
-  EXPECT_TRUE(indiva->canvas().ops().empty());  // the results stay as they were
+  EXPECT_TRUE(canvas().ops().empty());  // the results stay as they were
+  EXPECT_TRUE(calls().empty());
 
   // B's first value goes to row 1; the list keeps one empty row after A's last.
   enter("EDIT6", "9");
@@ -118,12 +119,13 @@ TEST_F(ValueEntry, ACorrectionRewritesTheRowCompactsTheListAndRedrawsTheResults)
   EXPECT_EQ(box("EDIT6").text(), "20");
   EXPECT_EQ(box("EDIT2").text(), "2");
 
-  indiva->canvas().setRecording(true);
+  canvas().setRecording(true);
   enter("EDIT5", "5");
   EXPECT_EQ(cells(), (Cells{{"1", "10"}, {"5", "20"}, {"3", "30"}}));
   EXPECT_EQ(data().stagingA[2], "5");
   EXPECT_EQ(data().stagingB[2], "20");
-  EXPECT_FALSE(indiva->canvas().ops().empty());
+  EXPECT_EQ(calls(), std::vector<std::string>{"SAKUZU"});
+  EXPECT_FALSE(canvas().ops().empty());
   EXPECT_TRUE(atRest());
   EXPECT_FALSE(box("EDIT5").hasFocus());
   EXPECT_EQ(data().modifiedCount.value(), 1);

@@ -1,9 +1,9 @@
-#include "indiva/tests/workbench_fixture.hpp"
+#include "twosample/tests/host_fixture.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 
-using Descriptions = WorkbenchTest;
+using Descriptions = HostTest;
 
 TEST_F(Descriptions, EnterLeadsAroundTheBoxesAndTheDescriptionsHeadTheColumns) {
   box("EDIT10").setFocus();

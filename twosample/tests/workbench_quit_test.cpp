@@ -1,15 +1,16 @@
 #include <QWidget>
 
-#include "indiva/tests/data_fixture.hpp"
+#include "twosample/tests/host_fixture.hpp"
+#include "ui/run_error.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 namespace fs = std::filesystem;
 using ui::Answer;
 
 namespace {
 
-class Quit : public DataTest {
+class Quit : public HostTest {
  protected:
   bool ended() const { return ui::Runtime::instance().ended(); }
   std::vector<std::string> captions() const {
@@ -19,7 +20,7 @@ class Quit : public DataTest {
   }
 };
 
-const std::string quitCaption = "終了 ･･････ 独立な２標本の差の検定";
+const std::string quitCaption = std::string("終了 ･･････ ") + hostTitle;
 
 }  // namespace
 
@@ -71,8 +72,8 @@ TEST_F(Quit, UnsavedChangesAreAskedAboutAndCancelKeepsThemRunning) {
   for (const auto& c : cases) {
     give({{"1", "2"}}, 2);
     if (c.named) {
-      fs::create_directory("Indiva_DAT");
-      data().basePath = text::toSjis(fs::absolute("Indiva_DAT/named").string());
+      fs::create_directory("Host_DAT");
+      data().basePath = text::toSjis(fs::absolute("Host_DAT/named").string());
       data().baseName = "named";
     } else {
       data().basePath.clear();
@@ -81,18 +82,18 @@ TEST_F(Quit, UnsavedChangesAreAskedAboutAndCancelKeepsThemRunning) {
     fakes.messages.shown.clear();
     fakes.messages.answers.assign(c.answers.begin(), c.answers.end());
     fakes.fileDialogs.answers.clear();
-    if (!c.named && c.saved) fakes.fileDialogs.answers.push_back(fs::path("Indiva_DAT/new"));
+    if (!c.named && c.saved) fakes.fileDialogs.answers.push_back(fs::path("Host_DAT/new"));
     form().button("BUTTON14").userClick();
     EXPECT_EQ(ended(), c.ends) << c.named << " " << static_cast<int>(c.answers[1]);
     ASSERT_GE(fakes.messages.shown.size(), 2u);
     EXPECT_EQ(fakes.messages.shown[1].caption, "ファイルに保存"_sj);
     EXPECT_EQ(fakes.messages.shown[1].buttons, c.named ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
-    const bool written = fs::exists(c.named ? "Indiva_DAT/named.CSV" : "Indiva_DAT/new.CSV");
+    const bool written = fs::exists(c.named ? "Host_DAT/named.CSV" : "Host_DAT/new.CSV");
     EXPECT_EQ(written, c.saved);
     if (!c.ends) {
       EXPECT_EQ(data().modifiedCount.value(), 2);
     }
-    fs::remove_all("Indiva_DAT");
+    fs::remove_all("Host_DAT");
     TearDown();
     SetUp();
   }

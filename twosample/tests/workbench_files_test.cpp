@@ -1,50 +1,51 @@
 #include <regex>
 
-#include "indiva/tests/data_fixture.hpp"
 #include "suite/file_names.hpp"
+#include "suite/texts.hpp"
 #include "twosample/file_texts.hpp"
+#include "twosample/tests/host_fixture.hpp"
 #include "twosample/workbench_texts.hpp"
 
 using namespace morvane;
-using namespace morvane::indiva::testing;
+using namespace morvane::twosample::testing;
 namespace texts = morvane::twosample::texts;
 namespace fs = std::filesystem;
 
 namespace {
-Sjis shown(const fs::path& path) { return twosample::displayPath(fs::absolute(path)); }
+Sjis shown(const fs::path& path) { return suite::displayPath(fs::absolute(path)); }
 }  // namespace
 
-using Save = DataTest;
+using Save = HostTest;
 
 TEST_F(Save, SaveAsWritesTheDataFileAndRemembersItsFolder) {
   give({{"12.5", "3"}, {"", "7.25"}}, 2);
   box("EDIT10").setText(" 平均の比較テスト"_sj);
   box("EDIT8").setText("薬,Ａ"_sj);
   box("EDIT9").setText("薬Ｂ"_sj);
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/data")};
   form().fire("BUTTON8_ON");
 
   ASSERT_EQ(fakes.fileDialogs.saved.size(), 1u);
   const auto& request = fakes.fileDialogs.saved[0];
   EXPECT_EQ(request.caption, "ファイルの保存"_sj);
   EXPECT_EQ(request.filter, "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)"_sj);
-  EXPECT_EQ(request.startFolder, fs::absolute("Indiva_DAT"));
+  EXPECT_EQ(request.startFolder, fs::absolute("Host_DAT"));
   EXPECT_EQ(request.defaultName, "平均の比較テ.CSV"_sj);
-  EXPECT_EQ(content("Indiva_DAT/data.CSV"), "平均の比較テスト"_sj + ", , \r\n" + "薬，Ａ,薬Ｂ"_sj + ", \r\n" +
-                                                " 12.5       , 3            , \r\n"
-                                                "            , 7.25         , \r\n");
-  EXPECT_EQ(box("EDIT7").text(), shown("Indiva_DAT/data.CSV"));
+  EXPECT_EQ(content("Host_DAT/data.CSV"), "平均の比較テスト"_sj + ", , \r\n" + "薬，Ａ,薬Ｂ"_sj + ", \r\n" +
+                                              " 12.5       , 3            , \r\n"
+                                              "            , 7.25         , \r\n");
+  EXPECT_EQ(box("EDIT7").text(), shown("Host_DAT/data.CSV"));
   EXPECT_EQ(data().baseName, "data");
-  EXPECT_EQ(data().basePath, shown("Indiva_DAT/data"));
+  EXPECT_EQ(data().basePath, shown("Host_DAT/data"));
   EXPECT_EQ(data().modifiedCount.value(), 0);
   EXPECT_FALSE(form().inputMethod());
-  const std::string folderRecord = content("SYS_F/I_BAS");
+  const std::string folderRecord = content("SYS_F/H_BAS");
   ASSERT_EQ(folderRecord.size(), 2000u);
-  EXPECT_EQ(text::trim(folderRecord), fs::absolute("Indiva_DAT").string() + "/");
+  EXPECT_EQ(text::trim(folderRecord), fs::absolute("Host_DAT").string() + "/");
 
   form().fire("BUTTON8_ON");  // cancelled
   EXPECT_EQ(fakes.fileDialogs.saved[1].defaultName, "data.CSV");
-  EXPECT_EQ(fakes.fileDialogs.saved[1].startFolder, fs::absolute("Indiva_DAT") / "");
+  EXPECT_EQ(fakes.fileDialogs.saved[1].startFolder, fs::absolute("Host_DAT") / "");
 }
 
 TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
@@ -54,12 +55,12 @@ TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
     const char* written;
   };
   const Case cases[] = {
-      {"a.b", texts::badFileNameCaption, nullptr},
-      {".CSV", texts::noFileNameCaption, nullptr},
-      {"*.CSV", texts::noFileNameCaption, nullptr},
-      {"d?ta", texts::noFileNameCaption, nullptr},
+      {"a.b", suite::texts::badFileNameCaption, nullptr},
+      {".CSV", suite::texts::noFileNameCaption, nullptr},
+      {"*.CSV", suite::texts::noFileNameCaption, nullptr},
+      {"d?ta", suite::texts::noFileNameCaption, nullptr},
       {"data.csv", nullptr, "data.csv"},
-      {"data.Csv", texts::badFileNameCaption, nullptr},
+      {"data.Csv", suite::texts::badFileNameCaption, nullptr},
   };
   fs::create_directory("sub.d");
   for (const auto& c : cases) {
@@ -83,18 +84,18 @@ TEST_F(Save, ChosenNamesAreCheckedBeforeAnythingIsWritten) {
 
 TEST_F(Save, AsksBeforeReplacingAFileTheDialogDidNotAskAbout) {
   give({{"1", "2"}});
-  write("Indiva_DAT/data.CSV", "old");
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};  // then cancelled
+  write("Host_DAT/data.CSV", "old");
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/data")};  // then cancelled
   fakes.messages.answers = {ui::Answer::No};
   form().fire("BUTTON8_ON");
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(lastMessage().buttons, ui::Buttons::YesNo);
   EXPECT_EQ(fakes.fileDialogs.saved.size(), 2u);
-  EXPECT_EQ(content("Indiva_DAT/data.CSV"), "old");
+  EXPECT_EQ(content("Host_DAT/data.CSV"), "old");
 
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/data")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/data")};
   form().fire("BUTTON8_ON");
-  EXPECT_NE(content("Indiva_DAT/data.CSV"), "old");
+  EXPECT_NE(content("Host_DAT/data.CSV"), "old");
   EXPECT_EQ(data().modifiedCount.value(), 0);
 }
 
@@ -111,13 +112,13 @@ TEST_F(Save, CancelOrAFailedWriteChangesNothing) {
     EXPECT_FALSE(ended());
     if (answer) {
       ASSERT_EQ(fakes.messages.shown.size(), 1u);
-      EXPECT_EQ(lastMessage().text, text::toSjis(texts::saveFailed));
+      EXPECT_EQ(lastMessage().text, text::toSjis(suite::texts::saveFailed));
     } else {
       EXPECT_TRUE(fakes.messages.shown.empty());
     }
   }
   EXPECT_EQ(content("plain"), "x");
-  EXPECT_EQ(content("SYS_F/I_BAS"), "");
+  EXPECT_EQ(content("SYS_F/H_BAS"), "");
 }
 
 TEST_F(Save, AMissingStateFolderNeverEndsTheProgram) {
@@ -154,11 +155,11 @@ TEST_F(Save, UnsavedChangesQuestionDecidesWhetherTheOpenGoesOn) {
     bool saved;
   };
   const Case cases[] = {
-      {true, shown("Indiva_DAT/cur"), {ui::Answer::Cancel}, std::nullopt, false, false},
-      {true, shown("Indiva_DAT/cur"), {ui::Answer::Yes}, std::nullopt, true, true},
+      {true, shown("Host_DAT/cur"), {ui::Answer::Cancel}, std::nullopt, false, false},
+      {true, shown("Host_DAT/cur"), {ui::Answer::Yes}, std::nullopt, true, true},
       {true, shown("taken"), {ui::Answer::Yes}, std::nullopt, false, false},
-      {true, shown("Indiva_DAT/cur"), {ui::Answer::No}, std::nullopt, false, false},
-      {true, shown("Indiva_DAT/cur"), {ui::Answer::No}, fs::path("Indiva_DAT/new"), true, true},
+      {true, shown("Host_DAT/cur"), {ui::Answer::No}, std::nullopt, false, false},
+      {true, shown("Host_DAT/cur"), {ui::Answer::No}, fs::path("Host_DAT/new"), true, true},
       {false, "", {ui::Answer::No}, std::nullopt, true, false},
       {false, "", {ui::Answer::Yes}, std::nullopt, false, false},
   };
@@ -179,21 +180,21 @@ TEST_F(Save, UnsavedChangesQuestionDecidesWhetherTheOpenGoesOn) {
   EXPECT_TRUE(fs::is_directory("taken.CSV"));
 }
 
-using Open = DataTest;
+using Open = HostTest;
 
 TEST_F(Open, ReadsTheFileIntoTheDataSetAndPacksEachGroup) {
-  write("Indiva_DAT/実験1.csv", "題"_sj + ", , \r\n" + "薬A"_sj + ",, \r\n1,, \r\n,5, \r\n3,6, \r\nabc,7\n");
+  write("Host_DAT/実験1.csv", "題"_sj + ", , \r\n" + "薬A"_sj + ",, \r\n1,, \r\n,5, \r\n3,6, \r\nabc,7\n");
   give({{"9", "9"}}, 0);
-  indiva->canvas().setRecording(true);
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/実験1.csv")};
+  canvas().setRecording(true);
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/実験1.csv")};
   form().fire("BUTTON7_ON");
 
   ASSERT_EQ(fakes.fileDialogs.opened.size(), 1u);
   EXPECT_EQ(fakes.fileDialogs.opened[0].caption, "ファイルのオープン"_sj);
-  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Indiva_DAT"));
-  // The open ends in the calculation, which refuses three values a group.
-  ASSERT_EQ(fakes.messages.shown.size(), 1u);
-  EXPECT_EQ(lastMessage().caption, "BAD DATA");
+  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Host_DAT"));
+  // The open ends in the program's step, which packs each group here.
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(calls(), std::vector<std::string>{"openFinalStep"});
   EXPECT_EQ(list().rows(), listOf({{"1", "5"}, {"3", "6"}, {"abc", "7"}}));
   EXPECT_EQ(data().countA, 3);
   EXPECT_EQ(data().countB, 3);
@@ -201,13 +202,13 @@ TEST_F(Open, ReadsTheFileIntoTheDataSetAndPacksEachGroup) {
   EXPECT_EQ(box("EDIT8").text(), "薬A"_sj);
   EXPECT_EQ(box("EDIT3").text(), "薬A"_sj);
   EXPECT_EQ(box("EDIT4").text(), "  B group");
-  EXPECT_EQ(box("EDIT7").text(), shown("Indiva_DAT/実験1.csv"));
+  EXPECT_EQ(box("EDIT7").text(), shown("Host_DAT/実験1.csv"));
   EXPECT_EQ(data().baseName, "実験1"_sj);
   EXPECT_EQ(data().modifiedCount.value(), 0);
-  EXPECT_EQ(text::trim(content("SYS_F/I_BAS")), fs::absolute("Indiva_DAT").string() + "/");
-  // Indiva's open draws its squares 13 pixels apart and 12 wide.
+  EXPECT_EQ(text::trim(content("SYS_F/H_BAS")), fs::absolute("Host_DAT").string() + "/");
+  // The open draws its squares 13 pixels apart and 12 wide.
   bool openSquare = false;
-  for (const auto& op : indiva->canvas().ops()) {
+  for (const auto& op : canvas().ops()) {
     openSquare |=
         op.kind == ui::DrawOp::Kind::FilledBox && op.y1 == 44 && (op.x1 - 657) % 13 == 0 && op.x2 == op.x1 + 11;
   }
@@ -218,18 +219,18 @@ TEST_F(Open, ReadsTheFileIntoTheDataSetAndPacksEachGroup) {
   data().modifiedCount.set(1);
   fakes.messages.answers = {ui::Answer::Yes};
   form().fire("BUTTON7_ON");
-  EXPECT_EQ(content("Indiva_DAT/実験1.csv").substr(0, 10), "題"_sj + ", , \r\n" + "薬"_sj);
-  EXPECT_FALSE(fs::exists("Indiva_DAT/実験1.CSV"));
+  EXPECT_EQ(content("Host_DAT/実験1.csv").substr(0, 10), "題"_sj + ", , \r\n" + "薬"_sj);
+  EXPECT_FALSE(fs::exists("Host_DAT/実験1.CSV"));
 }
 
 TEST_F(Open, OpensWhatWasSaved) {
   give({{"1.5", "2"}, {"", "3"}, {"4", ""}}, 1);
   box("EDIT10").setText("t");
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/round")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/round")};
   form().fire("BUTTON8_ON");
   const auto saved = list().rows();
   give({}, 0);
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/round.CSV")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/round.CSV")};
   form().fire("BUTTON7_ON");
   EXPECT_EQ(box("EDIT10").text(), "t");
   EXPECT_EQ(list().rows(), listOf({{"1.5", "2"}, {"4", "3"}}));
@@ -258,14 +259,14 @@ TEST_F(Open, RefusedFilesChangeNothing) {
       {"Z key", header + "1,2, \r\n", true, texts::openCancelledCaption, texts::openCancelled},
   };
   for (const auto& c : cases) {
-    write("Indiva_DAT/f.CSV", c.bytes);
+    write("Host_DAT/f.CSV", c.bytes);
     giveNamedDataSet();
     const Snapshot before = snapshot();
     fakes.messages.answers = {ui::Answer::Cancel};
     data().modifiedCount.reset();
     fakes.messages.shown.clear();
     fakes.keys.zDown = c.zKey;
-    fakes.fileDialogs.answers = {fs::path("Indiva_DAT/f.CSV")};
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/f.CSV")};
     form().fire("BUTTON7_ON");
     data().modifiedCount.set(before.modified);
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.name;
@@ -280,7 +281,7 @@ TEST_F(Open, AFileThatVanishedChangesNothing) {
   giveNamedDataSet();
   data().modifiedCount.reset();
   const Snapshot before = snapshot();
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/gone.CSV")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/gone.CSV")};
   form().fire("BUTTON7_ON");
   EXPECT_FALSE(ended());
   EXPECT_EQ(fakes.messages.shown.size(), 1u);
@@ -288,31 +289,31 @@ TEST_F(Open, AFileThatVanishedChangesNothing) {
 }
 
 TEST_F(Open, RefusedExtensionsBeepAndFilesWithoutExtensionEndSilently) {
-  write("Indiva_DAT/song.mid", "t, , \r\nA,B, \r\n1,2, \r\n");
-  write("Indiva_DAT/noext", "t, , \r\nA,B, \r\n1,2, \r\n");
-  write("Indiva_DAT/x.Exe", "t, , \r\nA,B, \r\n1,2, \r\n");
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/song.mid")};
+  write("Host_DAT/song.mid", "t, , \r\nA,B, \r\n1,2, \r\n");
+  write("Host_DAT/noext", "t, , \r\nA,B, \r\n1,2, \r\n");
+  write("Host_DAT/x.Exe", "t, , \r\nA,B, \r\n1,2, \r\n");
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/song.mid")};
   form().fire("BUTTON7_ON");
   EXPECT_EQ(fakes.bell.beeps, 1);
-  EXPECT_EQ(content("SYS_F/I_BAS"), "");
+  EXPECT_EQ(content("SYS_F/H_BAS"), "");
 
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/noext")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/noext")};
   form().fire("BUTTON7_ON");
   EXPECT_EQ(fakes.bell.beeps, 1);
   EXPECT_TRUE(fakes.messages.shown.empty());
   EXPECT_EQ(list().count(), 0);
-  EXPECT_EQ(content("SYS_F/I_BAS").size(), 2000u);
+  EXPECT_EQ(content("SYS_F/H_BAS").size(), 2000u);
 
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/x.Exe")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/x.Exe")};
   form().fire("BUTTON7_ON");
   EXPECT_EQ(fakes.bell.beeps, 1);
   EXPECT_EQ(list().count(), 1);
 }
 
 TEST_F(Open, AFileOfHeadersOnlyShowsNoData) {
-  write("Indiva_DAT/h.CSV", "題"_sj + ", , \r\nA,B, \r\n");
+  write("Host_DAT/h.CSV", "題"_sj + ", , \r\nA,B, \r\n");
   give({{"1", "2"}}, 0);
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/h.CSV")};
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/h.CSV")};
   form().fire("BUTTON7_ON");
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(lastMessage().caption, "NO DATA");
@@ -324,17 +325,16 @@ TEST_F(Open, AFileOfHeadersOnlyShowsNoData) {
 TEST_F(Open, TakesTheFirstFortyThousandLines) {
   std::string bytes = "t, , \r\nA,B, \r\n";
   for (int i = 0; i < 40001; ++i) bytes += "1,2, \r\n";
-  write("Indiva_DAT/big.CSV", bytes);
-  fakes.fileDialogs.answers = {fs::path("Indiva_DAT/big.CSV")};
+  write("Host_DAT/big.CSV", bytes);
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/big.CSV")};
   form().fire("BUTTON7_ON");
-  // The cap's notice, then the calculation's refusal of equal values.
-  ASSERT_EQ(fakes.messages.shown.size(), 2u);
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].caption, "caution");
-  EXPECT_EQ(lastMessage().caption, "BAD DATA!");
+  EXPECT_EQ(calls(), std::vector<std::string>{"openFinalStep"});
   EXPECT_EQ(list().count(), 40000);
 }
 
-using Export = DataTest;
+using Export = HostTest;
 
 TEST_F(Export, WritesTheExportFileAndOpensIt) {
   give({{"1.5", "4"}, {"", "5"}, {"2", "6"}, {"3", "7"}, {"", "8"}}, 2);
@@ -345,13 +345,14 @@ TEST_F(Export, WritesTheExportFileAndOpensIt) {
 
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(lastMessage().caption, "EXPORT TO Excel");
-  const fs::path file = fs::absolute("EXPORT_F/Indiva_実験1.CSV");
+  const fs::path file = fs::absolute("EXPORT_F/Host_実験1.CSV");
   const std::string f = "      ";
   const std::string blank = f + "," + f + "," + f + "," + f + "," + f + "\r\n";
-  EXPECT_EQ(content(file), blank + blank + f + ",'=1+1\r\n" + f + "," + f + "," + "(独立な２標本の差の検定)"_sj +
-                               "\r\n" + blank + blank + f + ",  No.  ,A group," + "説明"_sj + "," + f + "\r\n" + f +
-                               ", 1 ,1.5,4," + f + "\r\n" + f + ", 2 ,2,5," + f + "\r\n" + f + ", 3 ,3,6," + f +
-                               "\r\n" + f + ", 4 ,,7," + f + "\r\n" + f + ", 5 ,,8," + f + "\r\n");
+  EXPECT_EQ(content(file), blank + blank + f + ",'=1+1\r\n" + f + "," + f + "," +
+                               text::toSjis(std::string("(") + hostTitle + ")") + "\r\n" + blank + blank + f +
+                               ",  No.  ,A group," + "説明"_sj + "," + f + "\r\n" + f + ", 1 ,1.5,4," + f + "\r\n" + f +
+                               ", 2 ,2,5," + f + "\r\n" + f + ", 3 ,3,6," + f + "\r\n" + f + ", 4 ,,7," + f + "\r\n" +
+                               f + ", 5 ,,8," + f + "\r\n");
   ASSERT_EQ(fakes.shell.opened.size(), 1u);
   EXPECT_EQ(fakes.shell.opened[0], file);
   EXPECT_TRUE(form().isMinimized());
@@ -362,7 +363,7 @@ TEST_F(Export, WithoutAFileTheNameIsTheTime) {
   give({{"1", "2"}});
   form().fire("BUTTON11_ON");
   ASSERT_EQ(fakes.shell.opened.size(), 1u);
-  EXPECT_TRUE(std::regex_match(fakes.shell.opened[0].filename().string(), std::regex("Indiva_[0-9]{14}\\.CSV")));
+  EXPECT_TRUE(std::regex_match(fakes.shell.opened[0].filename().string(), std::regex("Host_[0-9]{14}\\.CSV")));
 }
 
 TEST_F(Export, FailuresAreReportedOnceAndNothingIsOpened) {
@@ -372,7 +373,7 @@ TEST_F(Export, FailuresAreReportedOnceAndNothingIsOpened) {
     const char* caption;
   };
   const Case cases[] = {
-      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Indiva_x.CSV"); }, texts::exportCaption},
+      {"a folder in the file's place", [] { fs::create_directory("EXPORT_F/Host_x.CSV"); }, texts::exportCaption},
       {"no export folder", [] { fs::remove_all("EXPORT_F"); }, texts::exportCaption},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,154 @@
+// The saves as a program without the two-sample workbench uses them: its own
+// file bytes, its own path box and the dot rule over the whole path.
+
+#include "suite/save_as.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "suite/texts.hpp"
+#include "ui/runtime.hpp"
+#include "ui/testing/fake_services.hpp"
+#include "ui/testing/working_folder.hpp"
+
+using namespace morvane;
+using namespace morvane::suite;
+using ui::Answer;
+namespace fs = std::filesystem;
+
+namespace {
+
+ui::FormSpec tableForm() {
+  ui::FormSpec layout;
+  layout.caption = "test";
+  layout.width = 300;
+  layout.height = 100;
+  layout.controls = {{ui::ControlKind::TextBox, "EDIT8", 0, 0, 200, 24, ui::style::disabled}};
+  return layout;
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+class SaveAs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Runtime::instance().reset();
+    ui::Runtime::instance().setPausesEnabled(false);
+    fs::create_directories("SYS_F");
+    fs::create_directories("Quadrix_DAT");
+  }
+  void TearDown() override {
+    ui::Runtime::instance().setPausesEnabled(true);
+    ui::Runtime::instance().reset();
+  }
+  std::vector<std::string> captions() const {
+    std::vector<std::string> out;
+    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
+    return out;
+  }
+
+  ui::fake::WorkingFolder folder{"suite"};
+  ui::fake::FakeServices fakes;
+  ui::Form form{tableForm()};
+  ui::TextBox& pathBox = form.textBox("EDIT8");
+  const SaveRules rules{"Quadrix_DAT", "SYS_F/Q_BAS", DotRule::WholePath};
+  FileState file;
+};
+
+}  // namespace
+
+TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndRemembered) {
+  fs::create_directories("d.x");
+  fakes.fileDialogs.answers = {fs::path("d.x/t"), fs::path(".CSV"), fs::path("t")};
+  file.modifiedCount.set(2);
+  const SaveContent content{false, "T, \r\n\x1A", "Samples"};
+
+  EXPECT_EQ(NAMAE(form, rules, content, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(captions(), (std::vector<std::string>{texts::badFileNameCaption, texts::noFileNameCaption}));
+  ASSERT_EQ(fakes.fileDialogs.saved.size(), 3u);
+  EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｓａｍｐｌｅ.CSV"_sj);
+  const fs::path saved = fs::absolute("t.CSV");
+  EXPECT_EQ(bytesOf(saved), "T, \r\n");
+  EXPECT_EQ(pathBox.text(), displayPath(saved));
+  EXPECT_EQ(file.baseName, "t");
+  EXPECT_EQ(file.modifiedCount.value(), 0);
+
+  // The next dialog starts in the saved file's folder and offers its name.
+  fakes.fileDialogs.answers.clear();
+  EXPECT_EQ(NAMAE(form, rules, content, file, pathBox), SaveResult::Cancelled);
+  EXPECT_EQ(fakes.fileDialogs.saved.back().startFolder, folder.path() / "");
+  EXPECT_EQ(fakes.fileDialogs.saved.back().defaultName, "t.CSV");
+
+  // The overwrite writes the same file without a dialog.
+  file.modifiedCount.add();
+  EXPECT_EQ(UWAGAKI({false, "U, \r\n", ""}, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(bytesOf(saved), "U, \r\n");
+  EXPECT_EQ(file.modifiedCount.value(), 0);
+  EXPECT_EQ(fakes.fileDialogs.saved.size(), 4u);
+}
+
+TEST_F(SaveAs, NothingToSaveIsToldAndNoDialogIsShown) {
+  EXPECT_EQ(NAMAE(form, rules, {true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
+  EXPECT_EQ(UWAGAKI({true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
+  EXPECT_EQ(captions(), (std::vector<std::string>{texts::noDataCaption, texts::noDataCaption}));
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+  EXPECT_FALSE(fs::exists("SYS_F/Q_BAS"));
+}
+
+TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
+  struct Case {
+    bool named;
+    Answer answer;
+    SaveResult saveResult;
+    const char* called;  // "", "overwrite" or "save as"
+    bool goOn;
+  };
+  const Case cases[] = {
+      {true, Answer::Yes, SaveResult::Saved, "overwrite", true},
+      {true, Answer::No, SaveResult::Cancelled, "save as", false},
+      {true, Answer::No, SaveResult::NothingToSave, "save as", true},
+      {true, Answer::Cancel, SaveResult::Saved, "", false},
+      {false, Answer::Yes, SaveResult::Failed, "save as", false},
+      {false, Answer::No, SaveResult::Saved, "", true},
+  };
+  for (const Case& c : cases) {
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {c.answer};
+    file.baseName = c.named ? "t" : " ";
+    file.modifiedCount.set(1);
+    std::string called;
+    const bool goOn = UnsavedChangesQuestion(
+        file, [&] { return called = "overwrite", c.saveResult; }, [&] { return called = "save as", c.saveResult; });
+    EXPECT_EQ(goOn, c.goOn) << c.named << " " << static_cast<int>(c.answer);
+    EXPECT_EQ(called, c.called);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u);
+    EXPECT_EQ(fakes.messages.shown[0].buttons, c.named ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    EXPECT_EQ(fakes.messages.shown[0].caption, text::toSjis(texts::unsavedCaption));
+  }
+  file.modifiedCount.reset();
+  fakes.messages.shown.clear();
+  EXPECT_TRUE(UnsavedChangesQuestion(file, {}, {}));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+}
+
+TEST_F(SaveAs, TheOpenDialogRefusesSomeKindsOfFileAndRemembersTheFolderOfTheOthers) {
+  for (const char* name : {"a.exe", "a", "b.Exe"}) std::ofstream(name) << "x";
+  fakes.fileDialogs.answers = {fs::path("a.exe"), fs::path("a"), fs::path("b.Exe")};
+  EXPECT_FALSE(chooseFileToOpen(rules));
+  EXPECT_EQ(fakes.bell.beeps, 1);
+  EXPECT_FALSE(fs::exists("SYS_F/Q_BAS") && fs::file_size("SYS_F/Q_BAS") > 0);
+  EXPECT_FALSE(chooseFileToOpen(rules));  // no extension: only the folder is kept
+  EXPECT_EQ(fs::file_size("SYS_F/Q_BAS"), 2000u);
+  EXPECT_EQ(chooseFileToOpen(rules), fs::absolute("b.Exe"));
+  EXPECT_EQ(fakes.fileDialogs.opened[0].caption, text::toSjis(texts::openDialogCaption));
+  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_EQ(fakes.fileDialogs.opened[2].startFolder, folder.path() / "");
+}
