@@ -2,8 +2,11 @@
 // the hint and caption boxes, the input mode, the empty results template,
 // then the window is shown.
 
+#include <string_view>
+
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
+#include "twosample/caption_boxes.hpp"
 #include "twosample/window_furniture.hpp"
 #include "ui/run_error.hpp"
 
@@ -39,8 +42,10 @@ void Parvia::MAINFORM_START() {
   twosample::SetEntryBoxFonts(form_);
   form_.listBox("LIST1").setSize(281, 356);
 
-  twosample::DrawCaptionBoxes(form_);
-  form_.control("EDIT7").setFont({ui::face::gothic, 12});
+  twosample::DrawCaptionBoxes(canvas());
+  for (const char* box : {"EDIT7", "EDIT8", "EDIT9"}) {
+    form_.control(box).setFont({ui::face::gothic, box == std::string_view("EDIT7") ? 12 : 20});
+  }
 
   twosample::SetButtonFonts(form_);
 

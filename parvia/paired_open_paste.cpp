@@ -13,6 +13,10 @@ std::optional<twosample::PastedRow> keepPairedRow(const text::Sjis& cellA, const
   return twosample::PastedRow{text::trim(cellA), text::trim(cellB)};
 }
 
+std::optional<twosample::PastedRow> Parvia::pasteRowStep(const Sjis& cellA, const Sjis& cellB) {
+  return keepPairedRow(cellA, cellB);
+}
+
 void Parvia::openFinalStep() {
   auto& list = form_.listBox("LIST1");
   SAKUZU();

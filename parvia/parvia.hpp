@@ -8,7 +8,6 @@
 #include "parvia/input_mode.hpp"
 #include "twosample/data_set.hpp"
 #include "twosample/workbench.hpp"
-#include "twosample/workbench_program.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::parvia {
@@ -31,7 +30,7 @@ struct ProgramState {
   CalculationEnd lastCalculation = CalculationEnd::None;
 };
 
-class Parvia : public twosample::WorkbenchProgram {
+class Parvia final : public twosample::WorkbenchProgram {
  public:
   Parvia();
   ~Parvia();
@@ -59,9 +58,12 @@ class Parvia : public twosample::WorkbenchProgram {
   // (calculation_request.cpp): both keep the list's pairs only.
   void BUTTON3_ON();
   void SOROERU() override;
-  // After an open filled the list: its pairs only, then the calculation
-  // (paired_open.cpp).
+  // After an open filled the list: its pairs only, then the calculation;
+  // the two-column paste keeps rows of two numbers (paired_open_paste.cpp).
   void openFinalStep() override;
+  std::optional<twosample::PastedRow> pasteRowStep(const Sjis& cellA, const Sjis& cellB) override;
+  // The paired entry's handlers of the value boxes and the list.
+  void bindEntryHandlers(twosample::Workbench& workbench) override;
 
   // The calculation of the pairs as the data set holds them, with the
   // report drawn on the window (calculation.cpp).
@@ -73,10 +75,6 @@ class Parvia : public twosample::WorkbenchProgram {
   // (results_template.cpp).
   void SAKUZU() override;
   void drawHintPanels() override;
-
-  // The rows a two-column paste keeps, and the entry handlers (startup.cpp).
-  std::optional<twosample::PastedRow> pasteRowStep(const Sjis& cellA, const Sjis& cellB) override;
-  void bindEntryHandlers(twosample::Workbench& workbench) override;
 
   ui::Form& form() { return form_; }
   twosample::Workbench& workbench() { return workbench_; }

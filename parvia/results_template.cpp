@@ -7,6 +7,8 @@
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/caption_boxes.hpp"
+#include "twosample/histogram_drawing.hpp"
 #include "ui/drawing_conventions.hpp"
 
 namespace morvane::parvia {
@@ -17,9 +19,11 @@ namespace {
 
 Sjis sj(const char* utf8) { return text::toSjis(utf8); }
 
+// The frames of A and B carry their group's label to the right of their
+// bottom edge, written across like every other text of the window.
 void histogramFrame(Canvas& c, const twosample::HistogramFrame& f, const char* label) {
   c.filledBox(f.x0, f.y0, f.x1, f.y1, color::plotGrey);
-  twosample::DrawHistogramOutline(c, f);
+  twosample::DrawHistogramFrame(c, f, twosample::GroupLabel{});
   if (label != nullptr) shadowText(c, f.x1 + 4, f.y1 - 10, sj(label));
   twosample::DrawHistogramTicks(c, f);
 }
@@ -72,7 +76,7 @@ void Parvia::SAKUZU() {
 
   filledFrame3D(c, 300, 65, 995, 684);
   suite::ResetStatusPanels(c);
-  twosample::DrawCaptionBoxes(form_);
+  twosample::DrawCaptionBoxes(c);
 
   c.setFont({face::mincho, 16});
   shadowText(c, 420, 173, sj(texts::homogeneityHeading));

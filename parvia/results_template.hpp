@@ -2,7 +2,7 @@
 // Where the paired report's parts stand on the window: the three histogram
 // frames and the verdict panels of sections (2) to (4).
 
-#include "twosample/window_furniture.hpp"
+#include "twosample/histogram_frame.hpp"
 
 namespace morvane::parvia {
 

@@ -2,25 +2,19 @@
 // folders of the suite under the working directory; and the workbench with
 // Parvia's values and procedures.
 
-#include <array>
-
 #include "parvia/layout.hpp"
 #include "parvia/paired_entry.hpp"
 #include "parvia/paired_open_paste.hpp"
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
 #include "suite/status_panels.hpp"
+#include "suite/suite_folders.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/record_file.hpp"
 #include "ui/runtime.hpp"
 
 namespace morvane::parvia {
 
 namespace {
-
-// Made in this order when missing; Parvia leaves out the folder of the
-// two-way analysis of variance.
-constexpr std::array suiteFolders = {"SYS_F", "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT", "Singlix_DAT", "EXPORT_F"};
 
 twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
@@ -33,7 +27,6 @@ twosample::WorkbenchParams workbenchParams() {
   params.openReadingSquares = pairedOpenReadingSquares;
   params.openListSquares = pairedOpenListSquares;
   params.minimizeAfterExport = false;
-  params.clearKeepsCountOfEmptyGroup = true;
   return params;
 }
 
@@ -60,21 +53,13 @@ void Parvia::startup() {
   ui::pause(20);
   state_.data.modifiedCount.reset();
   state_.data.calcAborted = 0;
-  for (const char* folder : suiteFolders) {
-    if (!ui::folderExists(folder)) ui::makeFolder(folder);
-  }
+  // Parvia leaves out the folder of the two-way analysis of variance.
+  suite::makeSuiteFolders("Dualx_DAT");
 }
 
-std::optional<twosample::PastedRow> Parvia::pasteRowStep(const Sjis& cellA, const Sjis& cellB) {
-  return keepPairedRow(cellA, cellB);
-}
+void Parvia::TIMER1_TIMER() { suite::TIMER1_TIMER(form_); }
 
-void Parvia::bindEntryHandlers(twosample::Workbench&) { entry().bind(); }
-
-void Parvia::TIMER1_TIMER() {
-  suite::ResetStatusPanels(canvas());
-  form_.timer("TIMER1").setTimerEnabled(false);
-}
+void Parvia::bindEntryHandlers(twosample::Workbench&) { entry_->bind(); }
 
 void Parvia::MAINFORM_QUERYCLOSE() {
   workbench_.FOC();

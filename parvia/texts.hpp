@@ -11,8 +11,7 @@ inline constexpr const char* testTitle = "対応のある２標本の差の検�
 // Parvia shows this version whatever the version file holds.
 inline constexpr const char* suiteVersion = "1.00";
 
-// The banner, the hint panels, caption boxes and template texts shared
-// with Indiva.
+// The banner and template texts shared with Indiva.
 using twosample::texts::bannerPrefix;
 using twosample::texts::fileColon;
 using twosample::texts::fileLabel;

@@ -88,24 +88,4 @@ void DrawHintPanels(Canvas& c) {
               {texts::listHint[0], texts::listHint[1], texts::listHint[2], texts::listHint[3], texts::listHint[4]});
 }
 
-void DrawCaptionBoxes(Form& form) {
-  Canvas& c = form.canvas();
-  frame3D(c, 312, 72, 440, 97);
-  c.setFont({face::mincho, 18});
-  shadowText(c, 345, 77, text::toSjis(texts::titleCaption));
-  form.control("EDIT8").setFont({face::gothic, 20});
-  form.control("EDIT9").setFont({face::gothic, 20});
-  frame3D(c, 312, 103, 440, 127);
-  c.setFont({face::mincho, 16});
-  shadowText(c, 322, 108, text::toSjis(texts::descriptionCaptionA));
-  frame3D(c, 312, 133, 440, 157);
-  shadowText(c, 322, 138, text::toSjis(texts::descriptionCaptionB));
-}
-
-void DrawHistogramOutline(Canvas& c, const HistogramFrame& f) {
-  c.box(f.x0, f.y0, f.x1, f.y1, color::black);
-  frame3D(c, f.x0 - 1, f.y0 - 1, f.x1 + 1, f.y1 + 1);
-  frame3D(c, f.x0 - 2, f.y0 - 2, f.x1 + 2, f.y1 + 2);
-}
-
 }  // namespace morvane::twosample

@@ -1,9 +1,7 @@
 #pragma once
 // What the start event of both two-sample programs sets up alike: the fonts
-// and captions of the list, boxes and buttons, the hint panels, the caption
-// boxes of the title and descriptions, and the empty histogram frames.
+// and captions of the list, boxes and buttons, and the hint panels.
 
-#include "twosample/histogram_drawing.hpp"
 #include "ui/form.hpp"
 
 namespace morvane::twosample {
@@ -16,11 +14,5 @@ void SetButtonFonts(ui::Form& form);
 
 // The hint boxes beside the paste buttons and below the list.
 void DrawHintPanels(ui::Canvas& canvas);
-// The caption boxes of the title and descriptions, and the fonts of the
-// description boxes EDIT8 and EDIT9.
-void DrawCaptionBoxes(ui::Form& form);
-
-// The black outline and two 3-D frames around it.
-void DrawHistogramOutline(ui::Canvas& canvas, const HistogramFrame& frame);
 
 }  // namespace morvane::twosample
