@@ -143,6 +143,27 @@ TEST_F(ResultsPrint, TheTZeroStopStillPrintsThePage) {
   EXPECT_EQ(textAt(90, 2693), nullptr);
 }
 
+// Equal non-zero differences: the B - A histogram has a range of no width,
+// one class, and its three value labels read alike.
+TEST_F(ResultsPrint, EqualDifferencesPrintOneClassWithoutDividingByZero) {
+  startWith({{"1", "3"}, {"2", "4"}, {"4", "6"}, {"7", "9"}});
+  print();
+  EXPECT_EQ(captions(), std::vector<std::string>{"BAD DATA !"});
+  ASSERT_EQ(fakes.printDialogs.shown, 1);
+  for (double x : {910.0, 1335.0, 1760.0}) {
+    const PrintOp* label = textAt(x, 955);
+    ASSERT_NE(label, nullptr) << x;
+    EXPECT_EQ(text::toUtf8(label->text), "        2.00") << x;
+  }
+  // One bar of the full height: all four differences in the first class.
+  bool fullBar = false;
+  for (const auto& op : printer.ops()) {
+    fullBar |= op.kind == PrintOp::Kind::FilledBox && op.fill == ui::color::white && op.x1 == 1100 && op.y1 == 940 &&
+               op.y2 == 320 + (940 - 320) / 5;
+  }
+  EXPECT_TRUE(fullBar);
+}
+
 TEST_F(ResultsPrint, OnlyACompletedOrTZeroCalculationIsPrinted) {
   struct Case {
     const char* name;
