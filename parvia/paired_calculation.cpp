@@ -29,7 +29,7 @@ using suite::ProgressPhase;
 
 namespace {
 
-void tell(const char* message, const char* caption) { messageBox(sj(message), sj(caption)); }
+void tell(const char* caption, const char* message) { messageBox(sj(message), sj(caption)); }
 
 void refused(ProgramState& state) {
   state.data.calcAborted = 1;
@@ -39,14 +39,14 @@ void refused(ProgramState& state) {
 bool refuseTooFewPairs(Parvia& program) {
   const auto& data = program.state().data;
   if (data.countA >= 4 && data.countB >= 4) return false;
-  tell(texts::noPairs, texts::noPairsCaption);
+  tell(texts::noPairsCaption, texts::noPairs);
   refused(program.state());
   return true;
 }
 
 void refuseZeroVariance(Parvia& program) {
   Runtime::instance().setBusyPointer(false);
-  tell(texts::noPairs, texts::noPairsCaption);
+  tell(texts::noPairsCaption, texts::noPairs);
   suite::ResetStatusPanels(program.canvas());
   refused(program.state());
 }
@@ -95,7 +95,7 @@ void drawUpToTheTStatistic(Canvas& c, const PairedReport& r) {
 // The t statistic is 0: no p-value, no verdicts; the sections drawn stay.
 // The data set is not touched (its changes still want saving).
 void stopAtZeroT(Parvia& program) {
-  tell(texts::zeroT, texts::zeroTCaption);
+  tell(texts::zeroTCaption, texts::zeroT);
   pause(20);
   program.form().setEnabled(true);
   program.form().bringToFront();
@@ -132,7 +132,7 @@ void cancelled(Parvia& program) {
   program.form().button("BUTTON3").setEnabled(true);
   suite::ResetStatusPanels(program.canvas());
   Runtime::instance().setBusyPointer(false);
-  tell(texts::cancelled, texts::cancelledCaption);
+  tell(texts::cancelledCaption, texts::cancelled);
   program.SAKUZU();
   program.state().lastCalculation = CalculationEnd::Cancelled;
 }

@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "parvia/tests/parvia_fixture.hpp"
+#include "ui/run_error.hpp"
 #include "ui/testing/recording_printer.hpp"
 
 using namespace morvane;
@@ -180,6 +182,12 @@ TEST_F(ResultsPrint, OnlyACompletedOrTZeroCalculationIsPrinted) {
          fakes.keys.zDownFromTest = fakes.keys.tests;
          fakes.keys.tests = 0;
          fakes.messages.shown.clear();
+       }},
+      {"ended by an error", tenPairs,
+       [this] {
+         form().timer("TIMER1").setTimerEnabled(false);
+         form().on("TIMER1_TIMER", [] { ui::raiseError(ui::error::Overflow); });
+         QTimer::singleShot(0, [this] { form().fire("TIMER1_TIMER"); });
        }},
   };
   for (const auto& c : cases) {
