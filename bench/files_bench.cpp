@@ -81,6 +81,27 @@ void PasteTwoColumns(benchmark::State& state) {
 }
 BENCHMARK(PasteTwoColumns)->Unit(benchmark::kMillisecond);
 
+// A 10 MB block copied from a binary file, from the click to the refusal:
+// nearly every character is one that code page 932 lacks.
+void PasteBinaryClipboard10MB(benchmark::State& state) {
+  Program program;
+  std::mt19937 random(1);
+  std::string text;
+  while (text.size() < 10000000) {
+    const unsigned byte = random() & 0xFF;
+    text += byte < 0x80 ? std::string(1, static_cast<char>(byte))
+                        : std::string{static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
+  }
+  for (auto _ : state) {
+    program.fakes().clipboard.text = text;
+    program.fakes().messages.shown.clear();
+    program.indiva().form().fire("BUTTON6_ON");
+  }
+  const auto& shown = program.fakes().messages.shown;
+  if (shown.empty() || shown.back().caption != "CAN NOT PASTE") state.SkipWithError("not refused");
+}
+BENCHMARK(PasteBinaryClipboard10MB)->Unit(benchmark::kMillisecond);
+
 void SaveDataFile(benchmark::State& state) {
   Program program;
   program.fakes().clipboard.text = twoColumnText();

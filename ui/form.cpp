@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ui/qt_text.hpp"
@@ -22,13 +26,36 @@ class Form::Window : public QWidget {
         form_(form) {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    frame_.setSingleShot(true);
+    QObject::connect(&frame_, &QTimer::timeout, [this] { showChanges(); });
+  }
+
+  // What the canvas drew is shown at the next frame: a long operation draws
+  // a square or a text between yields hundreds of times a second, and each
+  // repaint costs a round trip to the display, so the changes are gathered
+  // and shown together, only where something was drawn.
+  void canvasChanged(const QRect& rect) {
+    changed_ += rect;
+    if (frame_.isActive()) return;
+    const qint64 sinceShown = shown_.isValid() ? shown_.elapsed() : frameMs;
+    frame_.start(static_cast<int>(std::max<qint64>(0, frameMs - sinceShown)));
   }
 
  protected:
+  // Every repaint of the window, whoever asks for it (the frame, a pause, an
+  // exposure), takes the canvas's waiting changes along.
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest && !changed_.isEmpty()) showChanges();
+    return QWidget::event(event);
+  }
   void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawImage(event->rect(), form_.canvas_.image(), event->rect());
+    for (const QRect& r : event->region()) painter.drawImage(r, form_.canvas_.image(), r);
   }
+  // The window's own surface shows no focus, so taking or losing the focus
+  // repaints nothing (Qt would repaint the whole window and its controls).
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
   void mouseReleaseEvent(QMouseEvent*) override { form_.fire(form_.name_ + "_CLICK"); }
   void mouseMoveEvent(QMouseEvent*) override { form_.fire(form_.name_ + "_MOUSEMOVE"); }
   void closeEvent(QCloseEvent* event) override {
@@ -43,13 +70,25 @@ class Form::Window : public QWidget {
   }
 
  private:
+  static constexpr qint64 frameMs = 16;
+
+  void showChanges() {
+    frame_.stop();
+    update(changed_);
+    changed_ = QRegion();
+    shown_.start();
+  }
+
   Form& form_;
+  QRegion changed_;
+  QTimer frame_;
+  QElapsedTimer shown_;
 };
 
 Form::Form(const FormSpec& layout)
     : name_(layout.name), canvas_(layout.width, layout.height), window_(std::make_unique<Window>(*this)) {
   canvas_.clear(layout.background);
-  canvas_.setChangeListener([this](int x, int y, int w, int h) { window_->update(x, y, w, h); });
+  canvas_.setChangeListener([this](int x, int y, int w, int h) { window_->canvasChanged(QRect(x, y, w, h)); });
   window_->setWindowTitle(QString::fromStdString(layout.caption));
   window_->setFixedSize(layout.width, layout.height);
   if (!layout.iconResource.empty()) window_->setWindowIcon(QIcon(QString::fromStdString(layout.iconResource)));

@@ -133,9 +133,12 @@ void Runtime::yield() {
 }
 
 void Runtime::pause(int milliseconds) {
-  // A pause blocks the window as a sleep would: what was drawn is shown, but
-  // events wait until the procedure goes on.
-  if (mainWindow_ != nullptr && mainWindow_->isVisible()) mainWindow_->repaint();
+  // A pause blocks the window as a sleep would: what was drawn is shown (and
+  // only that is repainted), but events wait until the procedure goes on.
+  if (mainWindow_ != nullptr && mainWindow_->isVisible()) {
+    QEvent showDrawn(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(mainWindow_, &showDrawn);
+  }
   if (pausesEnabled_ && milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 

@@ -141,3 +141,36 @@ TEST_F(Paste, TakesTheFirstFortyThousandLines) {
   EXPECT_EQ(list().count(), 40000);
   EXPECT_EQ(data().countB, 40000);
 }
+
+// A large block copied from a binary file: characters that code page 932
+// lacks become "?", and the paste refuses the block as before, at once.
+// Held from the start, the Z key stops a long paste at its first test.
+TEST_F(Paste, ALargeBinaryOrCancelledPasteEndsAtOnceAndChangesNothing) {
+  std::string binary;
+  for (int i = 0; binary.size() < 2000000; ++i) binary += i % 3 == 0 ? "\u00E9\u00FF\t\u0080" : "\u00A0x y\n";
+  std::string block;
+  for (int i = 1; i <= 40000; ++i) block += std::to_string(i) + "\t1\r\n";
+  struct Case {
+    const std::string* clipboard;
+    bool zKey;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {&binary, false, texts::cannotPasteCaption},
+      {&binary, true, texts::cannotPasteCaption},
+      {&block, true, texts::pasteCancelledCaption},
+  };
+  for (const auto& c : cases) {
+    giveNamedDataSet();
+    box("EDIT7").setText("");
+    const Snapshot before = snapshot();
+    fakes.clipboard.text = *c.clipboard;
+    fakes.keys.zDown = c.zKey;
+    fakes.keys.tests = 0;
+    fakes.messages.shown.clear();
+    form().fire("BUTTON6_ON");
+    EXPECT_EQ(lastMessage().caption, text::toSjis(c.caption));
+    EXPECT_LE(fakes.keys.tests, 1);
+    EXPECT_EQ(snapshot(), before);
+  }
+}

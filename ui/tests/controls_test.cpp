@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QWidget>
@@ -181,6 +182,45 @@ TEST_F(Controls, ListBoxShowsAChangedRowAtOnce) {
   list.setRow(1, "22222222");
   QApplication::processEvents();
   EXPECT_NE(shown(), before);
+}
+
+// Squares drawn between yields, as a long operation draws its progress: the
+// window repaints at most once a frame, and only where something was drawn
+// since its last repaint, and in the end shows all of it.
+TEST_F(Controls, CanvasChangesAreRepaintedOncePerFrameWhereDrawn) {
+  Form form(smallForm());
+  form.show();
+  const auto shown = [&] { return QGuiApplication::primaryScreen()->grabWindow(form.widget()->winId()).toImage(); };
+  QApplication::processEvents();
+
+  // Every repaint must lie within what was drawn since the one before.
+  struct Paints : QObject {
+    QRegion drawn;
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        ++count;
+        EXPECT_TRUE((static_cast<QPaintEvent*>(event)->region() - drawn).isEmpty()) << "painted beyond what was drawn";
+        drawn = QRegion();
+      }
+      return false;
+    }
+  } paints;
+  form.widget()->installEventFilter(&paints);
+  QElapsedTimer clock;
+  clock.start();
+  for (int k = 0; k < 60; ++k) {
+    const int x = 110 + 3 * k;
+    form.canvas().filledBox(x, 150, x + 1, 152, color::green);
+    paints.drawn += QRect(QPoint(x, 150), QPoint(x + 1, 152));
+    Runtime::instance().yield();
+  }
+  const qint64 elapsed = clock.elapsed();
+  while (clock.elapsed() < elapsed + 200) QApplication::processEvents();
+  EXPECT_GE(paints.count, 1);
+  EXPECT_LE(paints.count, elapsed / 16 + 2);
+  const QImage window = shown().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(window.copy(110, 150, 180, 3), form.canvas().image().copy(110, 150, 180, 3));
 }
 
 TEST_F(Controls, TimerFiresOnlyWhileEventsAreProcessed) {

@@ -2,7 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace morvane::text {
@@ -44,6 +49,8 @@ class Converter {
   iconv_t cd_;
 };
 
+// The bytes a lead byte announces; an invalid sequence is skipped by this
+// length as well.
 std::size_t utf8SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
   if ((lead & 0xE0) == 0xC0) return 2;
@@ -51,6 +58,115 @@ std::size_t utf8SequenceLength(unsigned char lead) {
   if ((lead & 0xF8) == 0xF0) return 4;
   return 1;
 }
+
+std::string utf8Of(char32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
+
+// The character of the well-formed UTF-8 sequence at `at` (Unicode's table
+// of well-formed byte sequences: no overlong forms, no surrogates, nothing
+// above U+10FFFF, which is also what iconv accepts) and its length; length 0
+// for an ill-formed or incomplete sequence.
+struct Decoded {
+  char32_t character = 0;
+  std::size_t length = 0;
+};
+
+Decoded decodeUtf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  if (text.size() - at < length || byte(1) < low || byte(1) > high) return {};
+  char32_t c = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return {};
+    c = (c << 6) | (byte(k) & 0x3F);
+  }
+  return {c, length};
+}
+
+// What code page 932 makes of one Unicode character: up to two bytes (none
+// for the characters iconv drops, such as the tag characters), or nothing
+// at all.
+struct Cp932Char {
+  static constexpr std::uint8_t unmappable = 0xFF;
+  std::uint8_t length = unmappable;
+  char bytes[2] = {};
+};
+
+// The code page 932 form of every Unicode character, asked of iconv one
+// character at a time for a whole plane of 65,536 characters the first time
+// a text needs that plane. Converting a text whole through iconv is slow
+// where the text holds many characters that code page 932 lacks: iconv's
+// two-step conversion starts again at every one of them, costing
+// microseconds each, so a large binary clipboard text took seconds per
+// megabyte. Looking each character up keeps the conversion linear and gives
+// the same bytes, since iconv converts each character on its own.
+class Cp932Table {
+ public:
+  // The characters U+n0000 to U+nFFFF of plane n.
+  static const Cp932Char* plane(std::size_t n) {
+    static Cp932Table table;
+    std::call_once(table.built_[n], [&] { table.planes_[n] = buildPlane(n); });
+    return table.planes_[n].get();
+  }
+
+ private:
+  static constexpr std::size_t planeCount = 17;
+  static constexpr std::size_t planeSize = 0x10000;
+
+  static std::unique_ptr<Cp932Char[]> buildPlane(std::size_t plane) {
+    auto chars = std::make_unique<Cp932Char[]>(planeSize);
+    Converter converter("CP932", "UTF-8");
+    for (std::size_t i = 0; i < planeSize; ++i) {
+      const auto c = static_cast<char32_t>((plane << 16) | i);
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      const std::string utf8 = utf8Of(c);
+      const char* in = utf8.data();
+      std::size_t left = utf8.size();
+      std::string out;
+      if (converter.run(in, left, out) && out.size() <= sizeof chars[i].bytes) {
+        chars[i].length = static_cast<std::uint8_t>(out.size());
+        std::copy(out.begin(), out.end(), chars[i].bytes);
+      }
+    }
+    return chars;
+  }
+
+  std::array<std::once_flag, planeCount> built_;
+  std::array<std::unique_ptr<Cp932Char[]>, planeCount> planes_;
+};
 
 // Characters that Linux input methods produce in their JIS X 0208 reading but
 // that code page 932 maps from other code points (wave dash, double vertical
@@ -78,17 +194,28 @@ bool isFullWidthBlankAt(std::string_view text, std::size_t i) {
 }  // namespace
 
 Sjis toSjis(std::string_view utf8) {
-  Converter converter("CP932", "UTF-8");
   std::string out;
   out.reserve(utf8.size());
-  const char* in = utf8.data();
-  std::size_t left = utf8.size();
-  while (!converter.run(in, left, out)) {
-    const std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(*in)), left);
-    const char* variant = cp932Variant(std::string_view(in, n));
+  const Cp932Char* basicPlane = Cp932Table::plane(0);
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    const Decoded decoded = decodeUtf8(utf8, at);
+    if (decoded.length > 0) {
+      const char32_t character = decoded.character;
+      const Cp932Char& c =
+          (character >> 16) == 0 ? basicPlane[character] : Cp932Table::plane(character >> 16)[character & 0xFFFF];
+      if (c.length != Cp932Char::unmappable) {
+        out.append(c.bytes, c.length);
+        at += decoded.length;
+        continue;
+      }
+    }
+    // Neither code page 932 nor well-formed UTF-8: the bytes the lead byte
+    // announces become one "?" (or the variant's code).
+    const std::size_t n = std::min(utf8SequenceLength(static_cast<unsigned char>(utf8[at])), utf8.size() - at);
+    const char* variant = cp932Variant(utf8.substr(at, n));
     out += variant ? variant : "?";
-    in += n;
-    left -= n;
+    at += n;
   }
   return out;
 }
@@ -107,9 +234,7 @@ std::string toUtf8(std::string_view sjis) {
   return out;
 }
 
-bool isLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
+bool isLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 Sjis trimLeft(std::string_view text) {
   std::size_t i = 0;

@@ -16,8 +16,53 @@ TEST(Sjis, RoundTripsTheSystemsTexts) {
 
 TEST(Sjis, UnmappableAndInvalidBytesNeverFail) {
   EXPECT_EQ(toSjis("a😀b"), "a?b");
-  EXPECT_EQ(toUtf8(std::string("a\x81") ), "a\uFFFD");
-  EXPECT_EQ(toUtf8(std::string("\xFF" "b")), "\uFFFD" "b");
+  EXPECT_EQ(toUtf8(std::string("a\x81")), "a\uFFFD");
+  EXPECT_EQ(toUtf8(std::string("\xFF"
+                               "b")),
+            "\uFFFD"
+            "b");
+}
+
+// What iconv makes of characters that code page 932 lacks and of bytes that
+// are not UTF-8, alone and anywhere in a large text: a large binary
+// clipboard text must give the same bytes as a short one.
+TEST(Sjis, UnmappableCharactersGiveTheSameBytesInALargeText) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"\u00E9\u00A0\uFFFD", "???"},               // no code in code page 932
+      {"\u00A5\u203E\uFFE3", "\x5C\x7E\x81\x50"},  // code page 932's own mappings
+      {"\u2212\u301C", "\x81\x7C\x81\x60"},        // the input-method variants
+      {"a\U000E0041b", "ab"},                      // a tag character is dropped
+      {"\U0001F600", "?"},
+      {std::string("\0x", 2), std::string("\0x", 2)},
+      // Ill-formed UTF-8: the bytes its lead byte announces become one "?".
+      {"\xC0"
+       "AB",
+       "?B"},
+      {"\xE3\x81"
+       "Ab",
+       "?b"},
+      {"\xED\xA0\x80z", "?z"},  // a surrogate
+      {"\xF5\x80\x80\x80z", "?z"},
+      {"\x80\xBF"
+       "1",
+       "??1"},
+  };
+  std::string text, expected;
+  for (const auto& c : cases) {
+    EXPECT_EQ(toSjis(c.in), c.out) << c.in;
+    text += c.in + "\t";
+    expected += c.out + "\t";
+  }
+  std::string largeText, largeExpected;
+  while (largeText.size() < 1000000) {
+    largeText += text;
+    largeExpected += expected;
+  }
+  // Cut off at the end.
+  EXPECT_EQ(toSjis(largeText + "\xE3\x81"), largeExpected + "?");
 }
 
 TEST(Sjis, TrimRemovesAsciiAndFullWidthBlanks) {
@@ -26,7 +71,10 @@ TEST(Sjis, TrimRemovesAsciiAndFullWidthBlanks) {
   };
   const Case cases[] = {
       {"  1.06  ", "1.06"},
-      {"\x81\x40" "1.06" "\x81\x40 ", "1.06"},
+      {"\x81\x40"
+       "1.06"
+       "\x81\x40 ",
+       "1.06"},
       {"", ""},
       {"   ", ""},
       // 0x81 0x40 inside a character: the trail byte of 0x88 0x81 is not a
