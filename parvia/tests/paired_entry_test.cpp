@@ -120,11 +120,17 @@ TEST_F(PairMode, EnterOnASelectedRowRewritesBothCellsFromTheBoxes) {
   EXPECT_EQ(data().modifiedCount.value(), 1);
   EXPECT_TRUE(parvia->canvas().ops().empty());
 
-  // Above the range also as a correction.
+  // Above the range also as a correction, in either box.
   select(0);
   enter("EDIT6", "1000000000");
   EXPECT_EQ(fakes.messages.shown.at(0).text, text::toSjis(texts::outOfRange));
   EXPECT_EQ(cells()[0], (Row{"1", "10"}));
+  select(0);
+  box("EDIT5").setText("1.23456");  // typed without Enter
+  enter("EDIT6", "11");
+  EXPECT_EQ(fakes.messages.shown.at(1).text, text::toSjis(texts::tooManyDecimals));
+  EXPECT_EQ(cells()[0], (Row{"1", "10"}));
+  EXPECT_EQ(data().modifiedCount.value(), 1);
 }
 
 TEST_F(PairMode, DeletingTheOnlyRowStartsAgainAtRowOne) {
