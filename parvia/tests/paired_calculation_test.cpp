@@ -220,6 +220,22 @@ TEST_F(PairedCalculation, EveryWayOutRestoresTheButtonAndThePointer) {
   }
 }
 
+// The long passes of the statistics read the Z key themselves: held from
+// their first test on, nothing of the report is drawn.
+TEST_F(PairedCalculation, TheStatisticsLongPassesCanBeCancelled) {
+  Cells rows;
+  for (int i = 0; i < 5000; ++i) rows.emplace_back(std::to_string(i % 97), std::to_string(i % 89));
+  Parvia& program = startWith(rows);
+  // The first two tests follow the reading of A and of B.
+  fakes.keys.zDownFromTest = 3;
+  calculate();
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Cancelled);
+  EXPECT_EQ(captions(), std::vector<std::string>{"キャンセル"});
+  EXPECT_EQ(fakes.keys.tests, 3);
+  EXPECT_EQ(textAt(444, 438, ui::color::black), nullptr);
+  expectRestored("cancelled in the statistics");
+}
+
 TEST_F(PairedCalculation, ACancelRemovesThePartialReport) {
   Parvia& program = startWith(tenPairs);
   fakes.keys.zDown = true;
