@@ -12,9 +12,7 @@
 // p-value series meaningless.
 #include "indiva/results_report.hpp"
 
-#include <algorithm>
 #include <cstddef>
-#include <functional>
 
 #include "stats/f_test.hpp"
 #include "stats/independent_t_tests.hpp"
@@ -35,14 +33,10 @@ void KeepSummaries(ResultsReport& r, const stats::SampleSummary& a, const stats:
   r.meanB = b.mean, r.varB = b.var, r.sdB = b.sd, r.seB = b.se;
 }
 
-bool AllEqual(std::span<const double> values) {
-  return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
-}
-
 // A variance of exactly 0 with unequal values needs deviations whose squares
 // underflow; it is refused too, as it cannot be divided by.
 bool ZeroVariance(std::span<const double> a, std::span<const double> b, const ResultsReport& r) {
-  return AllEqual(a) || AllEqual(b) || r.varA == 0.0 || r.varB == 0.0;
+  return stats::AllEqual(a) || stats::AllEqual(b) || r.varA == 0.0 || r.varB == 0.0;
 }
 
 void KeepHistograms(ResultsReport& r, std::span<const double> a, std::span<const double> b) {

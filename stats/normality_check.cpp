@@ -20,12 +20,16 @@
 // Cancel: both passes ask the CancelCheck every kCancelInterval values.
 //
 // Outside the domain: n < 4 divides by zero (n - 3).  A sample whose values
-// are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.
+// are all equal (S2 = 0) has no skewness or kurtosis; g1 and b2 stay 0.  Its
+// mean is taken as its common value, as the sum over n can miss it by a
+// rounding (six values of 0.1) and leave deviations of about 1e-17 whose
+// powers would make g1 = +-1 and b2 = 1 out of nothing.
 #include "stats/normality_check.hpp"
 
 #include <cmath>
 
 #include "stats/constants.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::stats {
 
@@ -40,6 +44,7 @@ NormalityResult NormalityCheck(std::span<const double> values, const CancelCheck
     sum = sum + x;
   }
   r.mean = sum / n;
+  if (!values.empty() && AllEqual(values)) r.mean = values.front();
   for (const double x : values) {
     if (poll.Stop()) return {.cancelled = true};
     const double d = x - r.mean;
@@ -72,6 +77,8 @@ int NormalityClass(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel 
   constexpr int kClassOfRule[] = {0, 1, 2, 2, 2, 3};
   return kClassOfRule[NormalityAdviceRule(skewA, kurtA, skewB, kurtB)];
 }
+
+int NormalityClass(TestLabel skew, TestLabel kurt) { return NormalityClass(skew, kurt, skew, kurt); }
 
 int VarianceVerdict(TestLabel labelF) {
   const bool unequal = labelF == TestLabel::P05 || labelF == TestLabel::P01 || labelF == TestLabel::P001;

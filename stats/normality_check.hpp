@@ -32,6 +32,10 @@ int NormalityAdviceRule(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestL
 // The normality class of two groups: 1 (normal), 2 (doubtful), 3 (both skewed).
 int NormalityClass(TestLabel skewA, TestLabel kurtA, TestLabel skewB, TestLabel kurtB);
 
+// The normality class of one sample: 1 (normal), 2 (symmetric, only the
+// kurtosis significant), 3 (skewed), the class of two groups both like it.
+int NormalityClass(TestLabel skew, TestLabel kurt);
+
 // 2 (variances unequal) when the F test is significant at any level, else 1.
 int VarianceVerdict(TestLabel labelF);
 

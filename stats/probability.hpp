@@ -8,9 +8,10 @@
 
 namespace morvane::stats {
 
-// p limited to [0, 1]; NaN is returned unchanged so that it stays visible.
+// p limited to [0, 1], a negative zero made +0 so that no "-0" is shown; NaN
+// is returned unchanged so that it stays visible.
 inline double ClampProbability(double p) {
-  if (p < 0.0) return 0.0;
+  if (p <= 0.0) return 0.0;
   if (p > 1.0) return 1.0;
   return p;
 }

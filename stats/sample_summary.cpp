@@ -1,5 +1,6 @@
 // SummarizeSample(values): n, the arithmetic mean, the unbiased variance, the
 // standard deviation and the standard error of the mean.
+// AllEqual(values): whether the sample has a single value.
 //
 // Method: two passes, the sum left to right and then the squared deviations
 // from the mean, in that order; the tests' statistics are printed to the last
@@ -12,7 +13,9 @@
 // of 0.1); callers that must refuse such a sample test the values themselves.
 #include "stats/sample_summary.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace morvane::stats {
 
@@ -30,6 +33,10 @@ SampleSummary SummarizeSample(std::span<const double> values) {
   if (g.var > 0.0) g.sd = std::sqrt(g.var);
   if (g.n > 0.0) g.se = g.sd / std::sqrt(g.n);
   return g;
+}
+
+bool AllEqual(std::span<const double> values) {
+  return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
 }
 
 }  // namespace morvane::stats

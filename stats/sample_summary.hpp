@@ -17,4 +17,8 @@ struct SampleSummary {
 // See sample_summary.cpp.
 SampleSummary SummarizeSample(std::span<const double> values);
 
+// Whether every value equals the first (true for an empty sample): the test
+// for a sample without spread, which a computed variance cannot give.
+bool AllEqual(std::span<const double> values);
+
 }  // namespace morvane::stats

@@ -30,6 +30,7 @@ TEST(ClampProbability, LimitsToTheUnitInterval) {
   EXPECT_EQ(ClampProbability(-1e-14), 0.0);
   EXPECT_EQ(ClampProbability(1.0000001), 1.0);
   EXPECT_EQ(ClampProbability(0.25), 0.25);
+  EXPECT_FALSE(std::signbit(ClampProbability(-0.0)));
 }
 
 TEST(GammaSeries, OverflowsToInfinityPastItsRange) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/constants.hpp"
+#include "stats/sample_summary.hpp"
 
 namespace morvane::stats {
 namespace {
@@ -39,6 +40,22 @@ TEST(NormalityCheck, LeavesAnEqualSampleUnskewed) {
   EXPECT_EQ(r.skewLabel, NS);
 }
 
+TEST(NormalityCheck, TakesTheCommonValueAsTheMeanOfEqualValues) {
+  // Six 0.1 summed and divided by 6 miss 0.1 by a rounding; deviations from
+  // that would give g1 = 1 and b2 = 1.
+  const std::vector<double> values(6, 0.1);
+  double sum = 0.0;
+  for (const double x : values) sum = sum + x;
+  ASSERT_NE(sum / 6.0, 0.1);
+  const NormalityResult r = NormalityCheck(values);
+  EXPECT_EQ(r.mean, 0.1);
+  EXPECT_EQ(r.s2, 0.0);
+  EXPECT_EQ(r.g1, 0.0);
+  EXPECT_EQ(r.b2, 0.0);
+  EXPECT_TRUE(AllEqual(values));
+  EXPECT_FALSE(AllEqual(std::vector<double>{0.1, 0.1, 0.2}));
+}
+
 TEST(NormalityLabels, PassAThresholdOnlyWhenStrictlyAbove) {
   EXPECT_EQ(LabelAbove(kNormalityZ05, kNormalityZ05, kNormalityZ01, kNormalityZ001), NS);
   EXPECT_EQ(LabelAbove(std::nextafter(kNormalityZ05, 9.0), kNormalityZ05, kNormalityZ01, kNormalityZ001), P05);
@@ -59,6 +76,13 @@ TEST(NormalityClass, SkewnessDecidesAndKurtosisCountsOnlyForClassOne) {
     EXPECT_EQ(NormalityAdviceRule(c.skewA, c.kurtA, c.skewB, c.kurtB), c.rule);
     EXPECT_EQ(NormalityClass(c.skewA, c.kurtA, c.skewB, c.kurtB), c.normalityClass);
   }
+}
+
+TEST(NormalityClass, OfOneSampleIsDecidedByItsSkewnessFirst) {
+  EXPECT_EQ(NormalityClass(NS, NS), 1);
+  EXPECT_EQ(NormalityClass(NS, P001), 2);
+  EXPECT_EQ(NormalityClass(P05, NS), 3);
+  EXPECT_EQ(NormalityClass(P01, P05), 3);
 }
 
 TEST(VarianceVerdict, IsUnequalForAnySignificantF) {
