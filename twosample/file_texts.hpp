@@ -9,7 +9,8 @@ namespace morvane::twosample::texts {
 // Pasting from the clipboard.
 inline constexpr const char* pasteReplaceCaption = "貼り付け(PASTE)";
 inline constexpr const char* pasteReplaceQuestion =
-    "データを貼り付けることで、現在のデータは初期化され、新規に「差の検定」を開始します（場合によっては、現在のデータをファイルに保存した後この操作を実行して下さい）。\r\n"
+    "データを貼り付けることで、現在のデータは初期化され、新規に「差の検定」を開始します（場合によっては、現在のデータを"
+    "ファイルに保存した後この操作を実行して下さい）。\r\n"
     "\r\n"
     "よろしいですか？   ";
 inline constexpr const char* pasteTwoColumnsCaption = "貼り付け(PASTE)：DATA OF TWO DIMENSION ( ２元配列データ )";
@@ -44,7 +45,8 @@ inline constexpr const char* notTwoColumnsFirstLine =
     "\r\n"
     "２元配列のデータを貼り付けて下さい。 （";
 inline constexpr const char* notTwoColumnsFirstLineEnd = "元配列です）         ";
-inline constexpr const char* notTwoColumns = "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         ";
+inline constexpr const char* notTwoColumns =
+    "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         ";
 inline constexpr const char* notOneColumnFirstLine =
     "読み込んだデータは多元配列データです。この形式はここでは貼り付けることはできません。         \r\n"
     "\r\n"
@@ -55,15 +57,19 @@ inline constexpr const char* notOneColumn =
     "\r\n"
     "１元配列のデータを貼り付けて下さい。";
 inline constexpr const char* pasteBadDataCaption = "BAD DATA";
-inline constexpr const char* pasteOutOfRange = "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
-inline constexpr const char* pasteTooManyDecimals = "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ";
+inline constexpr const char* pasteOutOfRange =
+    "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
+inline constexpr const char* pasteTooManyDecimals =
+    "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ";
 inline constexpr const char* pasteNoNumbers =
     "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
     "もう一度デ－タを確認して下さい！ ";
 inline constexpr const char* pasteCappedCaption = "CAUTION";
-inline constexpr const char* pasteCapped = "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
+inline constexpr const char* pasteCapped =
+    "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
 inline constexpr const char* pasteCancelledCaption = "キャンセル";
-inline constexpr const char* pasteCancelled = "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
+inline constexpr const char* pasteCancelled =
+    "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
 
 // Opening.
 inline constexpr const char* openRunning = "ファイルを読み込み中です( [Ｚ]･keyでキャンセル )。";

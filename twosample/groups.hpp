@@ -12,9 +12,7 @@ namespace morvane::twosample {
 
 inline Group otherGroup(Group group) { return group == Group::A ? Group::B : Group::A; }
 
-inline std::vector<Sjis>& values(DataSet& data, Group group) {
-  return group == Group::A ? data.valuesA : data.valuesB;
-}
+inline std::vector<Sjis>& values(DataSet& data, Group group) { return group == Group::A ? data.valuesA : data.valuesB; }
 inline const std::vector<Sjis>& values(const DataSet& data, Group group) {
   return group == Group::A ? data.valuesA : data.valuesB;
 }

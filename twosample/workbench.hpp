@@ -12,10 +12,10 @@
 #include "suite/progress_display.hpp"
 #include "suite/save_as.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/data_file.hpp"
 #include "twosample/data_set.hpp"
 #include "twosample/entry_decision.hpp"
 #include "twosample/entry_value_rules.hpp"
-#include "twosample/data_file.hpp"
 #include "twosample/paste_parser.hpp"
 #include "twosample/workbench_program.hpp"
 #include "ui/form.hpp"
@@ -34,10 +34,10 @@ using suite::ShowRunningText;
 // The program's own values, each required: a workbench built without one
 // refuses to start.
 struct WorkbenchParams {
-  std::string testTitle;                // UTF-8, e.g. "独立な２標本の差の検定"
-  std::filesystem::path dataFolder;     // "Indiva_DAT"
+  std::string testTitle;                 // UTF-8, e.g. "独立な２標本の差の検定"
+  std::filesystem::path dataFolder;      // "Indiva_DAT"
   std::filesystem::path lastFolderFile;  // "SYS_F/I_BAS"
-  std::string exportPrefix;             // "Indiva_"
+  std::string exportPrefix;              // "Indiva_"
   // The data list print: where the program's title stands and the column
   // heads (UTF-8).
   double dataListTitleX = 0;
@@ -75,12 +75,12 @@ class Workbench {
 
   // Pasting, saving, opening and exporting: workbench_paste.cpp,
   // workbench_save.cpp, workbench_open.cpp, workbench_export.cpp.
-  void BUTTON4_ON();   // paste one column into group A
-  void BUTTON5_ON();   // paste one column into group B
-  void BUTTON6_ON();   // paste two columns
-  void BUTTON7_ON();   // open a data file
-  void BUTTON8_ON();   // save as
-  void BUTTON11_ON();  // export to a spreadsheet
+  void BUTTON4_ON();     // paste one column into group A
+  void BUTTON5_ON();     // paste one column into group B
+  void BUTTON6_ON();     // paste two columns
+  void BUTTON7_ON();     // open a data file
+  void BUTTON8_ON();     // save as
+  void BUTTON11_ON();    // export to a spreadsheet
   SaveResult NAMAE();    // save as
   SaveResult UWAGAKI();  // overwrite the current data file
   // Asks whether to save the changes made since the last new data set, open

@@ -77,7 +77,8 @@ std::optional<std::filesystem::path> Workbench::chooseFileToOpen() {
 
 // The file's content when it can become the data set; otherwise its
 // message is shown and the panels are back at rest.
-std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::path& path, suite::ProgressDisplay& progress) {
+std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::path& path,
+                                                         suite::ProgressDisplay& progress) {
   ui::Canvas& canvas = form_.canvas();
   const std::string bytes = ui::readFileBytes(path, maxDataFileBytes + 1);
   bool reading = false;
@@ -118,7 +119,8 @@ std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::
 
 // One list row per record, the values as read, the boxes from the file's
 // title and descriptions, and the file as the current data file.
-void Workbench::replaceDataSet(const std::filesystem::path& path, DataFileContent content, suite::ProgressDisplay& progress) {
+void Workbench::replaceDataSet(const std::filesystem::path& path, DataFileContent content,
+                               suite::ProgressDisplay& progress) {
   const std::size_t lines = content.valuesA.size();
   if (lines > 0) {
     shortIndicatorPanel(form_.canvas());

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "twosample/data_list_line.hpp"
-#include "twosample/file_texts.hpp"
 #include "suite/progress_ticker.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/data_list_line.hpp"
+#include "twosample/file_texts.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"

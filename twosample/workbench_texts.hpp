@@ -16,7 +16,8 @@ inline constexpr const char* printPageOpen = "( PAGE : ";
 inline constexpr const char* printPageClose = " )";
 inline constexpr const char* printFileNameCaption = "FILE NAME   ： ";
 inline constexpr const char* printDateTimeCaption = "DATE & TIME ： ";
-inline constexpr const char* notCalculated = "差の検定・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n";
+inline constexpr const char* notCalculated =
+    "差の検定・未計算！！　           \r\n\r\n( データがありません )                \r\n\r\n";
 
 // Caption boxes left of the title and description boxes.
 inline constexpr const char* titleCaption = "表   題";
@@ -45,16 +46,20 @@ inline constexpr const char* tooManyDecimals = "入力できるデータは、�
 inline constexpr const char* newDataCaption = "データ入力・新規";
 inline constexpr const char* newDataNotice = " \r\nデータ入力を行います。  \r\n(入力可能件数=40,000件)         \r\n ";
 inline constexpr const char* newDataQuestion =
-    "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+    "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n( "
+    "データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
 inline constexpr const char* deleteCaption = "delete";
 inline constexpr const char* deleteQuestion =
-    "選択されたデータを削除します。　　よろしいですか？                \r\n\r\n(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n";
+    "選択されたデータを削除します。　　よろしいですか？                "
+    "\r\n\r\n(データを削除した場合は必ず「計算ボタン」で再計算して下さい)          \r\n";
 inline constexpr const char* clearCaption = "データの消去";
 inline constexpr const char* clearNoticeA = " \r\nA group のデータはありません。         \r\n ";
 inline constexpr const char* clearQuestionA =
-    "A group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+    "A group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません "
+    ")\r\n\r\nよろしいですか？            \r\n ";
 inline constexpr const char* clearNoticeB = " \r\nB group のデータはありません。         \r\n ";
 inline constexpr const char* clearQuestionB =
-    "B group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+    "B group のデータを消去します。         \r\n( データのみ消去され、ファイルは消去されません "
+    ")\r\n\r\nよろしいですか？            \r\n ";
 
 }  // namespace morvane::twosample::texts

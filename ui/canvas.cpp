@@ -28,9 +28,7 @@ QPen pen(Rgb c) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
-  image_.fill(Qt::white);
-}
+Canvas::Canvas(int width, int height) : image_(width, height, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
 void Canvas::setChangeListener(std::function<void(int, int, int, int)> listener) { listener_ = std::move(listener); }
 
@@ -64,7 +62,8 @@ void Canvas::box(int x1, int y1, int x2, int y2, Rgb color) {
     prepare(painter);
     painter.setPen(pen(color));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
+    painter.drawRect(
+        QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1)));
   }
   record({DrawOp::Kind::Box, x1, y1, x2, y2, {}, {}, color, {}});
   changed(x1, y1, x2, y2);
@@ -144,7 +143,8 @@ void Canvas::clear(Rgb background) {
 
 Rgb Canvas::pixel(int x, int y) const {
   const QRgb p = image_.pixel(x, y);
-  return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)), static_cast<std::uint8_t>(qBlue(p))};
+  return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+          static_cast<std::uint8_t>(qBlue(p))};
 }
 
 bool Canvas::savePng(const std::string& path) const { return image_.save(QString::fromStdString(path), "PNG"); }

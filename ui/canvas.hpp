@@ -25,10 +25,10 @@ struct DrawOp {
   enum class Kind { Text, TurnedText, Line, Box, FilledBox, Clear };
   Kind kind;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  Sjis text;     // Text, TurnedText
+  Sjis text;      // Text, TurnedText
   FontSpec font;  // Text, TurnedText
-  Rgb color;     // text colour, line colour or outline
-  Rgb fill;      // FilledBox, Clear
+  Rgb color;      // text colour, line colour or outline
+  Rgb fill;       // FilledBox, Clear
 };
 
 class Canvas {

@@ -8,13 +8,11 @@ namespace morvane::ui {
 
 // The text in `shadow` one pixel right of and below (x, y), then in `color`
 // at (x, y). The canvas's text colour is left at `color`.
-void shadowText(Canvas& canvas, int x, int y, const Sjis& text, Rgb color = color::grey,
-                Rgb shadow = color::white);
+void shadowText(Canvas& canvas, int x, int y, const Sjis& text, Rgb color = color::grey, Rgb shadow = color::white);
 
 // The title white two pixels up and left, a copy (silver) one pixel right
 // and down, then the title itself (grey) at (x, y).
-void titleRelief(Canvas& canvas, int x, int y, const Sjis& text, Rgb copy = color::silver,
-                 Rgb title = color::grey);
+void titleRelief(Canvas& canvas, int x, int y, const Sjis& text, Rgb copy = color::silver, Rgb title = color::grey);
 
 // A box outlined in grey whose right and bottom edges are drawn again in
 // white.

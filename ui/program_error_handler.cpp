@@ -12,8 +12,8 @@ int fileCommandDepth = 0;
 
 bool isFileError(int number) {
   return number == error::SystemFailure || number == error::FileNotFound || number == error::FileExists ||
-         number == error::FileAccess || number == 52 || number == 53 || number == 55 || number == 57 ||
-         number == 61 || number == 68 || number == 70 || number == 71 || number == 76 || number == error::PrinterError;
+         number == error::FileAccess || number == 52 || number == 53 || number == 55 || number == 57 || number == 61 ||
+         number == 68 || number == 70 || number == 71 || number == 76 || number == error::PrinterError;
 }
 }  // namespace
 

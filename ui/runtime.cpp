@@ -169,9 +169,7 @@ void Runtime::reset() {
   handler_ = nullptr;
 }
 
-BusyScope::BusyScope() : previousHold_(Runtime::instance().holdingInput()) {
-  Runtime::instance().setHoldInput(true);
-}
+BusyScope::BusyScope() : previousHold_(Runtime::instance().holdingInput()) { Runtime::instance().setHoldInput(true); }
 
 BusyScope::~BusyScope() {
   Runtime::instance().setHoldInput(previousHold_);

@@ -110,8 +110,7 @@ Services qtServices();
 
 // --- What the programs call ---
 
-Answer messageBox(const Sjis& text, const Sjis& caption, Buttons buttons = Buttons::Ok,
-                  Icon icon = Icon::Information);
+Answer messageBox(const Sjis& text, const Sjis& caption, Buttons buttons = Buttons::Ok, Icon icon = Icon::Information);
 void messageBeep();
 
 // True when the Z key is held down while the main window exists: a long

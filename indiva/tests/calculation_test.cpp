@@ -17,8 +17,8 @@ class Calculation : public IndivaTest {
     Indiva& program = start();
     std::vector<text::Sjis> rows;
     for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-      rows.push_back(twosample::DataListLine(static_cast<int>(i + 1), i < a.size() ? a[i] : "",
-                                             i < b.size() ? b[i] : ""));
+      rows.push_back(
+          twosample::DataListLine(static_cast<int>(i + 1), i < a.size() ? a[i] : "", i < b.size() ? b[i] : ""));
     }
     program.form().listBox("LIST1").replaceAll(std::move(rows));
     program.canvas().setRecording(true);
@@ -40,7 +40,8 @@ class Calculation : public IndivaTest {
   }
 };
 
-const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2", "12.7", "13.9", "14.8", "12.2", "13.5"};
+const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
+                                         "12.7", "13.9", "14.8", "12.2", "13.5"};
 const std::vector<std::string> groupB = {"15.1", "16.0", "14.2", "17.3", "15.8", "16.4",
                                          "14.9", "18.1", "15.5", "16.9", "17.0", "15.3"};
 

@@ -9,8 +9,8 @@
 
 #include "indiva/indiva.hpp"
 #include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
 #include "ui/run_error.hpp"
+#include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
 #include "ui/testing/working_folder.hpp"
 

@@ -4,9 +4,8 @@
 #include <QWidget>
 #include <fstream>
 
-#include "suite/status_panels.hpp"
-
 #include "indiva/tests/indiva_fixture.hpp"
+#include "suite/status_panels.hpp"
 #include "ui/drawing_conventions.hpp"
 
 using namespace morvane;

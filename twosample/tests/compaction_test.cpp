@@ -11,13 +11,14 @@ using namespace morvane::twosample;
 
 namespace {
 struct CompactionTest : ::testing::Test {
-  CompactionTest() : form([] {
-      ui::FormSpec layout;
-      layout.width = 300;
-      layout.height = 400;
-      layout.controls = {{ui::ControlKind::ListBox, "LIST1", 0, 0, 282, 374}};
-      return layout;
-    }()) {}
+  CompactionTest()
+      : form([] {
+          ui::FormSpec layout;
+          layout.width = 300;
+          layout.height = 400;
+          layout.controls = {{ui::ControlKind::ListBox, "LIST1", 0, 0, 282, 374}};
+          return layout;
+        }()) {}
   void setRows(std::initializer_list<std::pair<const char*, const char*>> rows) {
     std::vector<Sjis> lines;
     int i = 0;

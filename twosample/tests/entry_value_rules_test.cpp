@@ -10,13 +10,19 @@ TEST(EntryValueRules, FirstBrokenLimitInOrder) {
     ValueLimit limit;
   };
   const Case cases[] = {
-      {"123456.789", ValueLimit::Ok},          {"12345678901", ValueLimit::TooLong},
+      {"123456.789", ValueLimit::Ok},
+      {"12345678901", ValueLimit::TooLong},
       {"1234567890", ValueLimit::TooLarge},
-      {"999999999", ValueLimit::Ok},           {"-999999999", ValueLimit::Ok},
-      {"1000000000", ValueLimit::TooLarge},    {"999999999.5", ValueLimit::TooLong},
-      {"1.2345", ValueLimit::Ok},              {"1.23456", ValueLimit::TooManyDecimals},
-      {"1.2.3456", ValueLimit::Ok},            {"12345.12345", ValueLimit::TooLong},
-      {"abc", ValueLimit::Ok},                 {"", ValueLimit::Ok},
+      {"999999999", ValueLimit::Ok},
+      {"-999999999", ValueLimit::Ok},
+      {"1000000000", ValueLimit::TooLarge},
+      {"999999999.5", ValueLimit::TooLong},
+      {"1.2345", ValueLimit::Ok},
+      {"1.23456", ValueLimit::TooManyDecimals},
+      {"1.2.3456", ValueLimit::Ok},
+      {"12345.12345", ValueLimit::TooLong},
+      {"abc", ValueLimit::Ok},
+      {"", ValueLimit::Ok},
   };
   for (const auto& c : cases) EXPECT_EQ(checkValueLimits(c.value), c.limit) << c.value;
 }

@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 struct TempFolder {
-  TempFolder() : path(fs::temp_directory_path() / ("morvane-ui-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+  TempFolder()
+      : path(fs::temp_directory_path() / ("morvane-ui-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(path);
     fs::create_directories(path);
   }

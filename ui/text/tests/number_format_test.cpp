@@ -24,7 +24,7 @@ TEST(NumberFormat, PictureRightAlignsAndRounds) {
       {-1e-12, "##.########", " 0.00000000"},
       {2.675, "####.###", "   2.675"},
       {0.125, "#########.##", "        0.12"},  // an exact tie goes to even
-      {123456.5, "#####", "123456"},     // wider than the picture: written whole (round half to even)
+      {123456.5, "#####", "123456"},            // wider than the picture: written whole (round half to even)
       {-99999.0, "#####", "-99999"},
       {999999999.9999, "#########.##", "1000000000.00"},
   };
