@@ -2,15 +2,11 @@
 // data set holds (valuesA, valuesB, countA = countB = m) and draws the
 // report into the template.
 
+#include "parvia/paired_calculation.hpp"
 #include "parvia/parvia.hpp"
 
 namespace morvane::parvia {
 
-void Parvia::KEISAN() {
-  // The panels return to rest after the calculation.
-  form_.timer("TIMER1").setTimerEnabled(true);
-  state_.pTextPairedT.clear();
-  state_.pTextSignedRank.clear();
-}
+void Parvia::KEISAN() { CalculatePairs(*this); }
 
 }  // namespace morvane::parvia

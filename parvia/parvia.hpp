@@ -16,6 +16,10 @@ using text::Sjis;
 
 class PairedEntry;
 
+// How the last calculation ended: the results print prints a completed one
+// and one stopped at t = 0 only.
+enum class CalculationEnd { None, Refused, Cancelled, Failed, StoppedAtZeroT, Completed };
+
 // The program-wide variables that outlive one event.
 struct ProgramState {
   // Its inputMode holds the text of the input mode file ("0" or "1").
@@ -23,6 +27,7 @@ struct ProgramState {
   Sjis suiteVersion;
   // The p-values of the last calculation as text, for the printed page.
   Sjis pTextPairedT, pTextSignedRank;
+  CalculationEnd lastCalculation = CalculationEnd::None;
 };
 
 class Parvia final : public twosample::WorkbenchProgram {
@@ -63,6 +68,8 @@ class Parvia final : public twosample::WorkbenchProgram {
   // The calculation of the pairs as the data set holds them, with the
   // report drawn on the window (calculation.cpp).
   void KEISAN() override;
+  // The calculation again, then its results on paper (results_print.cpp).
+  void BUTTON13_ON();
 
   // The empty results template over the whole results area
   // (results_template.cpp).

@@ -74,6 +74,7 @@ void Parvia::bindEvents() {
   form_.on("CHECK1_ON", [this] { CHECK1_ON(); });
   form_.on("CHECK2_ON", [this] { CHECK2_ON(); });
   form_.on("BUTTON3_ON", [this] { BUTTON3_ON(); });
+  form_.on("BUTTON13_ON", [this] { BUTTON13_ON(); });
 }
 
 }  // namespace morvane::parvia

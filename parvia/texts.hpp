@@ -52,4 +52,28 @@ inline constexpr const char* kurtosis = " Kurtosis";
 inline constexpr const char* pairedTHeading = "(3) Paired t test of means";
 inline constexpr const char* signedRankHeading = "(4) Wilcoxon signed-rank sum test";
 
+// The calculation.
+inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* zeroTCaption = "BAD DATA !";
+inline constexpr const char* zeroT = "これらの標本では、詳細な計算はできません !  　　　  ";
+inline constexpr const char* cancelledCaption = "キャンセル";
+inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
+
+// The report's statistic lines and p-values, on the window and on paper.
+inline constexpr const char* tStatisticOpen = "T( ";
+inline constexpr const char* signedRankOpen = "Sum( ";
+inline constexpr const char* statisticClose = " ) =  ";
+inline constexpr const char* pValueOpen = "( P= ";
+inline constexpr const char* printedPValueOpen = "( P = ";
+inline constexpr const char* pValueClose = " )";
+// The signed-rank p-value of 20 or fewer non-zero differences, decided by
+// the table.
+inline constexpr const char* pByTable = "標本数不足";
+
+// The printed results page.
+inline constexpr const char* printedStatisticsColumns =
+    "Sample      Mean          S.D.        S.E.        MIN          MAX";
+inline constexpr const char* printedSkewness = "Skewness";
+inline constexpr const char* printedKurtosis = "Kurtosis";
+
 }  // namespace morvane::parvia::texts
