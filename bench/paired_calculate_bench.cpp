@@ -1,0 +1,60 @@
+// Time of Parvia's whole calculate command on 40,000 pairs: the pair filter
+// of the list, the paired calculation, the three histograms and the report
+// drawn on the window. The prescribed pauses are skipped; the progress
+// phases still yield to an empty event queue.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "parvia/parvia.hpp"
+#include "twosample/data_list_line.hpp"
+#include "ui/runtime.hpp"
+#include "ui/testing/fake_services.hpp"
+
+namespace {
+
+using namespace morvane;
+
+// Many tied differences of both signs, some of them 0.
+std::vector<text::Sjis> rows() {
+  std::vector<text::Sjis> lines;
+  lines.reserve(40000);
+  for (int i = 0; i < 40000; ++i) {
+    const std::string a = std::to_string((i * 7919 % 1000) / 10.0).substr(0, 5);
+    const std::string b = std::to_string((i * 7919 % 1000 + i * 6007 % 97 - 40) / 10.0).substr(0, 5);
+    lines.push_back(twosample::DataListLine(i + 1, a, b));
+  }
+  return lines;
+}
+
+void BM_PairedCalculateCommand_40000(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "morvane-paired-calculate-bench";
+  std::filesystem::create_directories(dir / "SYS_F");
+  std::filesystem::current_path(dir);
+  ui::fake::FakeServices fakes;
+  parvia::Parvia program;
+  ui::Runtime::instance().dispatch([&] { program.startup(); });
+  program.form().fire("MAINFORM_START");
+  const auto lines = rows();
+  for (auto _ : state) {
+    program.form().listBox("LIST1").replaceAll(lines);
+    program.form().button("BUTTON3").userClick();
+  }
+  if (program.state().lastCalculation != parvia::CalculationEnd::Completed) state.SkipWithError("not completed");
+}
+BENCHMARK(BM_PairedCalculateCommand_40000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  morvane::ui::Runtime::instance().setPausesEnabled(false);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,155 @@
+// Parvia's paired data handling at its largest, run as the window runs it
+// (offscreen, platform services faked, fixed pauses switched off): one pair
+// typed into a list of 40,000 rows, the pair filter with the list rewrite,
+// and the open and two-column paste of 40,000 pairs.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "parvia/parvia.hpp"
+#include "twosample/data_list_line.hpp"
+#include "ui/program_error_handler.hpp"
+#include "ui/runtime.hpp"
+#include "ui/testing/fake_services.hpp"
+
+using namespace morvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int rows = 40000;
+
+std::string twoColumnText() {
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int> value(1, 9999999);
+  std::string text;
+  char line[64];
+  for (int i = 0; i < rows; ++i) {
+    std::snprintf(line, sizeof line, "%.2f\t%d\r\n", value(random) / 100.0, value(random));
+    text += line;
+  }
+  return text;
+}
+
+class Program {
+ public:
+  Program() {
+    folder_ = fs::temp_directory_path() / ("parvia-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "SYS_F");
+    previous_ = fs::current_path();
+    fs::current_path(folder_);
+    auto& runtime = ui::Runtime::instance();
+    runtime.reset();
+    runtime.setPausesEnabled(false);
+    runtime.setErrorHandler(ui::ProgramErrorHandler);
+    parvia_ = std::make_unique<parvia::Parvia>();
+    runtime.dispatch([this] { parvia_->startup(); });
+    parvia_->form().fire("MAINFORM_START");
+    QApplication::processEvents();
+  }
+  ~Program() {
+    parvia_.reset();
+    ui::Runtime::instance().reset();
+    fs::current_path(previous_);
+    fs::remove_all(folder_);
+  }
+  parvia::Parvia& parvia() { return *parvia_; }
+  ui::fake::FakeServices& fakes() { return fakes_; }
+  ui::ListBox& list() { return parvia_->form().listBox("LIST1"); }
+  ui::TextBox& box(const char* name) { return parvia_->form().textBox(name); }
+
+  // Rows 1 to `length`; every `gap`-th row without its B value (0: none).
+  void fill(int length, int gap = 0) {
+    auto& data = parvia_->state().data;
+    std::vector<text::Sjis> lines;
+    lines.reserve(static_cast<std::size_t>(length));
+    for (int i = 1; i <= length; ++i) {
+      data.valuesA[i] = std::to_string(i % 1000) + ".25";
+      data.valuesB[i] = gap > 0 && i % gap == 0 ? "" : std::to_string(i % 997 + 1);
+      lines.push_back(twosample::DataListLine(i, data.valuesA[i], data.valuesB[i]));
+    }
+    data.countA = data.countB = length;
+    list().replaceAll(std::move(lines));
+    QApplication::processEvents();
+  }
+
+ private:
+  fs::path folder_, previous_;
+  ui::fake::FakeServices fakes_;
+  std::unique_ptr<parvia::Parvia> parvia_;
+};
+
+// A pair typed, A then B, each with Enter, into a list that grows from
+// 39,800 to 40,000 rows.
+constexpr int typedPairs = 200;
+void TypeOnePair(benchmark::State& state) {
+  Program p;
+  p.fill(rows - typedPairs);
+  for (auto _ : state) {
+    p.box("EDIT5").setFocus();
+    p.box("EDIT5").userType("12.5\r\n");
+    p.box("EDIT6").userType("13\r\n");
+    QApplication::processEvents();
+  }
+  if (p.list().count() != rows) state.SkipWithError("not entered");
+}
+BENCHMARK(TypeOnePair)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(typedPairs);
+
+// The pair filter over 2 x 40,000 cells and the list rewritten with the
+// pairs, as the export and the prints run it.
+void FilterPairs(benchmark::State& state) {
+  Program p;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.fill(rows, 10);
+    state.ResumeTiming();
+    p.parvia().SOROERU();
+    QApplication::processEvents();
+  }
+  if (p.list().count() != rows - rows / 10) state.SkipWithError("not filtered");
+}
+BENCHMARK(FilterPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PastePairs(benchmark::State& state) {
+  Program p;
+  const std::string text = twoColumnText();
+  for (auto _ : state) {
+    p.fakes().clipboard.text = text;
+    p.parvia().form().fire("BUTTON6_ON");
+  }
+  if (p.list().count() != rows) state.SkipWithError("not pasted");
+}
+BENCHMARK(PastePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void OpenPairs(benchmark::State& state) {
+  Program p;
+  p.fakes().clipboard.text = twoColumnText();
+  p.parvia().form().fire("BUTTON6_ON");
+  p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
+  p.parvia().form().fire("BUTTON8_ON");
+  for (auto _ : state) {
+    p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
+    p.parvia().form().fire("BUTTON7_ON");
+  }
+  if (p.parvia().state().data.countA != rows) state.SkipWithError("not opened");
+}
+BENCHMARK(OpenPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Parvia's own texts, exactly as the program shows them (UTF-8 here; drawn
+// and shown as code page 932).
+
+#include "twosample/window_texts.hpp"
+#include "twosample/workbench_texts.hpp"
+
+namespace morvane::parvia::texts {
+
+inline constexpr const char* testTitle = "対応のある２標本の差の検定";
+// Parvia shows this version whatever the version file holds.
+inline constexpr const char* suiteVersion = "1.00";
+
+// The banner and template texts shared with Indiva.
+using twosample::texts::bannerPrefix;
+using twosample::texts::fileColon;
+using twosample::texts::fileLabel;
+using twosample::texts::groupA;
+using twosample::texts::groupB;
+using twosample::texts::histogramsHeading;
+using twosample::texts::statisticsHeading;
+
+// The data list print's column heads.
+inline constexpr const char* dataListColumnHeads =
+    "   No.    A group   B group    No.    A group   B group    No.    A group   B group    No.    A group   B group   "
+    "    ";
+
+// The input mode check boxes.
+inline constexpr const char* pairModeCaption = " 一組ずつ(交互に)入力";
+inline constexpr const char* groupModeCaption = " group 毎に入力";
+inline constexpr const char* modeLockedCaption = "CAUTION";
+inline constexpr const char* modeLocked =
+    "\r\nデータが存在する場合は、入力方法を変更できません。      \r\n\r\n( "
+    "変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n  してから変更して下さい )        \r\n";
+
+// The calculation request.
+inline constexpr const char* noDataCaption = "NO DATA";
+inline constexpr const char* noPairsCaption = "BAD DATA";
+inline constexpr const char* noPairs =
+    "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。";
+
+// The results template.
+inline constexpr const char* homogeneityHeading = "****** TEST OF HOMOGENEITY OF PAIRED TWO SAMPLES ******";
+inline constexpr const char* differenceHistogramHeading = "Histogram( B - A group )";
+inline constexpr const char* statisticsColumns = "Sample        Mean        S.D.       S.E.      MIN        MAX";
+inline constexpr const char* rowLabelA = "  A group";
+inline constexpr const char* rowLabelB = "  B group";
+inline constexpr const char* rowLabelDifference = "B-A group";
+inline constexpr const char* normalityHeading = "(2) Investigation of Normal Distribution ( B-A group )";
+inline constexpr const char* skewness = " Skewness";
+inline constexpr const char* kurtosis = " Kurtosis";
+inline constexpr const char* pairedTHeading = "(3) Paired t test of means";
+inline constexpr const char* signedRankHeading = "(4) Wilcoxon signed-rank sum test";
+
+// The calculation.
+inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* zeroTCaption = "BAD DATA !";
+inline constexpr const char* zeroT = "これらの標本では、詳細な計算はできません !  　　　  ";
+inline constexpr const char* cancelledCaption = "キャンセル";
+inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
+
+// The report's statistic lines and p-values, on the window and on paper.
+inline constexpr const char* tStatisticOpen = "T( ";
+inline constexpr const char* signedRankOpen = "Sum( ";
+inline constexpr const char* statisticClose = " ) =  ";
+inline constexpr const char* pValueOpen = "( P= ";
+inline constexpr const char* printedPValueOpen = "( P = ";
+inline constexpr const char* pValueClose = " )";
+// The signed-rank p-value of 20 or fewer non-zero differences, decided by
+// the table.
+inline constexpr const char* pByTable = "標本数不足";
+
+// The printed results page.
+inline constexpr const char* printedStatisticsColumns =
+    "Sample      Mean          S.D.        S.E.        MIN          MAX";
+inline constexpr const char* printedSkewness = "Skewness";
+inline constexpr const char* printedKurtosis = "Kurtosis";
+
+}  // namespace morvane::parvia::texts
