@@ -1,3 +1,5 @@
+#include <QPageLayout>
+
 #include "quadrix/tests/quadrix_fixture.hpp"
 #include "ui/testing/recording_printer.hpp"
 
@@ -43,6 +45,9 @@ TEST_F(Printing, AChiSquarePageCarriesTableTestVerdictRemarkAndDescription) {
   program.state().file.baseName = "sample"_sj;
   press("BUTTON5");
   ASSERT_EQ(fakes.printDialogs.shown, 1);
+  ASSERT_EQ(fakes.printDialogs.layouts.size(), 1u);
+  EXPECT_EQ(fakes.printDialogs.layouts[0].orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(fakes.printDialogs.layouts[0].pageSize().id(), QPageSize::A4);
   EXPECT_EQ(printer->ops().front().text, "PRINTER");
   EXPECT_EQ(printer->ops().back().kind, PrintOp::Kind::EndJob);
 
