@@ -5,18 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "bench/sample_data.hpp"
+#include "bench/started_program.hpp"
 #include "indiva/indiva.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/paste_parser.hpp"
-#include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 using namespace morvane;
 namespace fs = std::filesystem;
@@ -25,48 +23,13 @@ namespace {
 
 constexpr int rows = 40000;
 
-// Values as a spreadsheet copies them: up to 9 bytes with a few decimals.
-std::string twoColumnText() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> value(0, 9999999);
-  std::string text;
-  char line[64];
-  for (int i = 0; i < rows; ++i) {
-    std::snprintf(line, sizeof line, "%.2f\t%d\r\n", value(random) / 100.0, value(random));
-    text += line;
-  }
-  return text;
-}
+std::string twoColumnText() { return bench::twoColumnText(rows, 0); }
 
-class Program {
+// Indiva as the window runs it.
+class Program : public bench::StartedProgram<indiva::Indiva> {
  public:
-  Program() {
-    folder_ = fs::temp_directory_path() / ("files-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "SYS_F");
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    auto& runtime = ui::Runtime::instance();
-    runtime.reset();
-    runtime.setPausesEnabled(false);
-    runtime.setErrorHandler(ui::ProgramErrorHandler);
-    indiva_ = std::make_unique<indiva::Indiva>();
-    runtime.dispatch([this] { indiva_->startup(); });
-    indiva_->form().fire("MAINFORM_START");
-  }
-  ~Program() {
-    indiva_.reset();
-    ui::Runtime::instance().reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  indiva::Indiva& indiva() { return *indiva_; }
-  ui::fake::FakeServices& fakes() { return fakes_; }
-
- private:
-  fs::path folder_, previous_;
-  ui::fake::FakeServices fakes_;
-  std::unique_ptr<indiva::Indiva> indiva_;
+  Program() : StartedProgram("files-bench") {}
+  indiva::Indiva& indiva() { return program(); }
 };
 
 void PasteTwoColumns(benchmark::State& state) {

@@ -6,18 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "bench/sample_data.hpp"
+#include "bench/started_program.hpp"
 #include "parvia/parvia.hpp"
 #include "twosample/data_list_line.hpp"
-#include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 using namespace morvane;
 namespace fs = std::filesystem;
@@ -26,49 +22,16 @@ namespace {
 
 constexpr int rows = 40000;
 
-std::string twoColumnText() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> value(1, 9999999);
-  std::string text;
-  char line[64];
-  for (int i = 0; i < rows; ++i) {
-    std::snprintf(line, sizeof line, "%.2f\t%d\r\n", value(random) / 100.0, value(random));
-    text += line;
-  }
-  return text;
-}
+std::string twoColumnText() { return bench::twoColumnText(rows, 1); }
 
-class Program {
+class Program : public bench::StartedProgram<parvia::Parvia> {
  public:
-  Program() {
-    folder_ = fs::temp_directory_path() / ("parvia-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "SYS_F");
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    auto& runtime = ui::Runtime::instance();
-    runtime.reset();
-    runtime.setPausesEnabled(false);
-    runtime.setErrorHandler(ui::ProgramErrorHandler);
-    parvia_ = std::make_unique<parvia::Parvia>();
-    runtime.dispatch([this] { parvia_->startup(); });
-    parvia_->form().fire("MAINFORM_START");
-    QApplication::processEvents();
-  }
-  ~Program() {
-    parvia_.reset();
-    ui::Runtime::instance().reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  parvia::Parvia& parvia() { return *parvia_; }
-  ui::fake::FakeServices& fakes() { return fakes_; }
-  ui::ListBox& list() { return parvia_->form().listBox("LIST1"); }
-  ui::TextBox& box(const char* name) { return parvia_->form().textBox(name); }
+  Program() : StartedProgram("parvia-bench") {}
+  parvia::Parvia& parvia() { return program(); }
 
   // Rows 1 to `length`; every `gap`-th row without its B value (0: none).
   void fill(int length, int gap = 0) {
-    auto& data = parvia_->state().data;
+    auto& data = parvia().state().data;
     std::vector<text::Sjis> lines;
     lines.reserve(static_cast<std::size_t>(length));
     for (int i = 1; i <= length; ++i) {
@@ -80,11 +43,6 @@ class Program {
     list().replaceAll(std::move(lines));
     QApplication::processEvents();
   }
-
- private:
-  fs::path folder_, previous_;
-  ui::fake::FakeServices fakes_;
-  std::unique_ptr<parvia::Parvia> parvia_;
 };
 
 // A pair typed, A then B, each with Enter, into a list that grows from

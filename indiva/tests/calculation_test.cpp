@@ -2,7 +2,7 @@
 #include <QTimer>
 
 #include "indiva/tests/indiva_fixture.hpp"
-#include "twosample/data_list_line.hpp"
+#include "twosample/tests/list_lines.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
@@ -15,12 +15,7 @@ class Calculation : public IndivaTest {
  protected:
   Indiva& startWith(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     Indiva& program = start();
-    std::vector<text::Sjis> rows;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-      rows.push_back(
-          twosample::DataListLine(static_cast<int>(i + 1), i < a.size() ? a[i] : "", i < b.size() ? b[i] : ""));
-    }
-    program.form().listBox("LIST1").replaceAll(std::move(rows));
+    program.form().listBox("LIST1").replaceAll(twosample::testing::listLinesOf(a, b));
     program.canvas().setRecording(true);
     return program;
   }
@@ -32,11 +27,6 @@ class Calculation : public IndivaTest {
       if (op.kind == DrawOp::Kind::Text && op.text == sjis && op.color == colour) return &op;
     }
     return nullptr;
-  }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
   }
 };
 
@@ -103,7 +93,7 @@ TEST_F(Calculation, RefusesDataThatCannotBeTested) {
     Indiva& program = startWith(c.a, c.b);
     program.state().data.modifiedCount.set(3);
     calculate();
-    EXPECT_EQ(captions(), std::vector<std::string>{c.caption});
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{c.caption});
     EXPECT_EQ(program.state().data.calcAborted, 1) << c.caption;
     EXPECT_EQ(program.state().data.modifiedCount.value(), 3) << c.caption;
     EXPECT_TRUE(program.form().button("BUTTON3").enabled()) << c.caption;
@@ -119,7 +109,7 @@ TEST_F(Calculation, AnEmptyListSaysNoDataAndLeavesTheWindow) {
   Indiva& program = start();
   program.canvas().setRecording(true);
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"NO DATA"});
   EXPECT_EQ(program.state().data.calcAborted, 1);
   EXPECT_TRUE(program.canvas().ops().empty());
 }
@@ -143,7 +133,7 @@ TEST_F(Calculation, TheZKeyCancelsAndLeavesTheEmptyTemplate) {
   }();
   fakes.keys.zDown = true;
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"キャンセル"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"キャンセル"});
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Cancelled);
   EXPECT_EQ(program.state().pTextF, "");
   EXPECT_EQ(program.state().pTextWilcoxon, "");
@@ -174,7 +164,7 @@ TEST_F(Calculation, AnErrorDuringTheCalculationLeavesTheButtonUsable) {
   program.form().on("TIMER1_TIMER", [] { ui::raiseError(ui::error::Overflow); });
   QTimer::singleShot(0, [&] { program.form().fire("TIMER1_TIMER"); });
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"不正なデータ"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"不正なデータ"});
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Failed);
   EXPECT_TRUE(program.form().button("BUTTON3").enabled());
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());

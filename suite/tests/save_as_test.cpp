@@ -48,11 +48,6 @@ class SaveAs : public ::testing::Test {
     ui::Runtime::instance().setPausesEnabled(true);
     ui::Runtime::instance().reset();
   }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
-  }
 
   ui::fake::WorkingFolder folder{"suite"};
   ui::fake::FakeServices fakes;
@@ -71,7 +66,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
   const SaveContent content{false, "T, \r\n\x1A", "Samples"};
 
   EXPECT_EQ(NAMAE(form, rules, content, file, pathBox), SaveResult::Saved);
-  EXPECT_EQ(captions(), (std::vector<std::string>{texts::badFileNameCaption, texts::noFileNameCaption}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::badFileNameCaption, texts::noFileNameCaption}));
   ASSERT_EQ(fakes.fileDialogs.saved.size(), 3u);
   EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
   EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｓａｍｐｌｅ.CSV"_sj);
@@ -98,7 +93,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
 TEST_F(SaveAs, NothingToSaveIsToldAndNoDialogIsShown) {
   EXPECT_EQ(NAMAE(form, rules, {true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
   EXPECT_EQ(UWAGAKI({true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
-  EXPECT_EQ(captions(), (std::vector<std::string>{texts::noDataCaption, texts::noDataCaption}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::noDataCaption, texts::noDataCaption}));
   EXPECT_TRUE(fakes.fileDialogs.saved.empty());
   EXPECT_FALSE(fs::exists("SYS_F/Q_BAS"));
 }
