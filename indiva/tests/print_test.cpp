@@ -1,10 +1,10 @@
 #include <QPageLayout>
 #include <QTimer>
 #include <fstream>
-#include <iterator>
 
 #include "indiva/tests/indiva_fixture.hpp"
 #include "twosample/tests/list_lines.hpp"
+#include "ui/testing/file_content.hpp"
 #include "ui/testing/recording_printer.hpp"
 
 using namespace morvane;
@@ -29,10 +29,7 @@ class Printing : public IndivaTest {
   }
   void press(const char* button) { indiva->form().button(button).userClick(); }
 
-  std::string pdfBytes() const {
-    std::ifstream in(fakes.printDialogs.pdfPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string pdfBytes() const { return ui::fake::fileContent(fakes.printDialogs.pdfPath); }
 
   ui::fake::RecordingPrinter printer;
 };

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "suite/texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/file_content.hpp"
 #include "ui/testing/working_folder.hpp"
 
 using namespace morvane;
 using namespace morvane::suite;
 using ui::Answer;
+using ui::fake::fileContent;
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,13 +28,6 @@ ui::FormSpec tableForm() {
   layout.height = 100;
   layout.controls = {{ui::ControlKind::TextBox, "EDIT8", 0, 0, 200, 24, ui::style::disabled}};
   return layout;
-}
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
 }
 
 class SaveAs : public ::testing::Test {
@@ -71,7 +65,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
   EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
   EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｓａｍｐｌｅ.CSV"_sj);
   const fs::path saved = fs::absolute("t.CSV");
-  EXPECT_EQ(bytesOf(saved), "T, \r\n");
+  EXPECT_EQ(fileContent(saved), "T, \r\n");
   EXPECT_EQ(pathBox.text(), displayPath(saved));
   EXPECT_EQ(file.baseName, "t");
   EXPECT_EQ(file.modifiedCount.value(), 0);
@@ -85,7 +79,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
   // The overwrite writes the same file without a dialog.
   file.modifiedCount.add();
   EXPECT_EQ(UWAGAKI({false, "U, \r\n", ""}, file, pathBox), SaveResult::Saved);
-  EXPECT_EQ(bytesOf(saved), "U, \r\n");
+  EXPECT_EQ(fileContent(saved), "U, \r\n");
   EXPECT_EQ(file.modifiedCount.value(), 0);
   EXPECT_EQ(fakes.fileDialogs.saved.size(), 4u);
 }

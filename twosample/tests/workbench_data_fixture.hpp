@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "ui/form.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/file_content.hpp"
 
 namespace morvane::twosample::testing {
 
@@ -119,10 +119,7 @@ class WorkbenchDataTest : public ProgramFixture {
   const ui::MessageRequest& lastMessage() { return this->fakes.messages.shown.back(); }
   bool ended() { return ui::Runtime::instance().ended(); }
 
-  static std::string content(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string content(const std::filesystem::path& path) { return ui::fake::fileContent(path); }
   static void write(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
