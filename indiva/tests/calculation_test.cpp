@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "indiva/tests/indiva_fixture.hpp"
-#include "twosample/tests/list_lines.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
@@ -14,8 +13,7 @@ namespace {
 class Calculation : public IndivaTest {
  protected:
   Indiva& startWith(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    Indiva& program = start();
-    program.form().listBox("LIST1").replaceAll(twosample::testing::listLinesOf(a, b));
+    Indiva& program = IndivaTest::startWith(a, b);
     program.canvas().setRecording(true);
     return program;
   }
@@ -29,11 +27,6 @@ class Calculation : public IndivaTest {
     return nullptr;
   }
 };
-
-const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
-                                         "12.7", "13.9", "14.8", "12.2", "13.5"};
-const std::vector<std::string> groupB = {"15.1", "16.0", "14.2", "17.3", "15.8", "16.4",
-                                         "14.9", "18.1", "15.5", "16.9", "17.0", "15.3"};
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "indiva/tests/indiva_fixture.hpp"
-#include "twosample/tests/list_lines.hpp"
 #include "ui/testing/file_content.hpp"
 #include "ui/testing/recording_printer.hpp"
 
@@ -14,16 +13,10 @@ using ui::PrintOp;
 
 namespace {
 
-const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
-                                         "12.7", "13.9", "14.8", "12.2", "13.5"};
-const std::vector<std::string> groupB = {"15.1", "16.0", "14.2", "17.3", "15.8", "16.4",
-                                         "14.9", "18.1", "15.5", "16.9", "17.0", "15.3"};
-
 class Printing : public IndivaTest {
  protected:
   Indiva& startWith(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    Indiva& program = start();
-    program.form().listBox("LIST1").replaceAll(twosample::testing::listLinesOf(a, b));
+    Indiva& program = IndivaTest::startWith(a, b);
     fakes.printDialogs.pdfPath = (folder.path() / "out.pdf").string();
     return program;
   }
