@@ -23,23 +23,16 @@ namespace {
 
 constexpr int rows = 40000;
 
-std::string twoColumnText() { return bench::twoColumnText(rows, 0); }
-
-// Indiva as the window runs it.
-class Program : public bench::StartedProgram<indiva::Indiva> {
- public:
-  Program() : StartedProgram("files-bench") {}
-  indiva::Indiva& indiva() { return program(); }
-};
+using Program = bench::StartedProgram<indiva::Indiva>;
 
 void PasteTwoColumns(benchmark::State& state) {
   Program program;
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 0);
   for (auto _ : state) {
     program.fakes().clipboard.text = text;
-    program.indiva().form().fire("BUTTON6_ON");
+    program.form().fire("BUTTON6_ON");
   }
-  if (program.indiva().form().listBox("LIST1").count() != rows) state.SkipWithError("not pasted");
+  if (program.list().count() != rows) state.SkipWithError("not pasted");
   state.counters["clipboard_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(PasteTwoColumns)->Unit(benchmark::kMillisecond);
@@ -58,7 +51,7 @@ void PasteBinaryClipboard10MB(benchmark::State& state) {
   for (auto _ : state) {
     program.fakes().clipboard.text = text;
     program.fakes().messages.shown.clear();
-    program.indiva().form().fire("BUTTON6_ON");
+    program.form().fire("BUTTON6_ON");
   }
   const auto& shown = program.fakes().messages.shown;
   if (shown.empty() || shown.back().caption != "CAN NOT PASTE") state.SkipWithError("not refused");
@@ -67,11 +60,11 @@ BENCHMARK(PasteBinaryClipboard10MB)->Unit(benchmark::kMillisecond);
 
 void SaveDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = twoColumnText();
-  program.indiva().form().fire("BUTTON6_ON");
+  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
+  program.form().fire("BUTTON6_ON");
   for (auto _ : state) {
     program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.indiva().form().fire("BUTTON8_ON");
+    program.form().fire("BUTTON8_ON");
   }
   if (!fs::exists("Indiva_DAT/bench.CSV")) state.SkipWithError("not saved");
 }
@@ -79,21 +72,21 @@ BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond);
 
 void OpenDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = twoColumnText();
-  program.indiva().form().fire("BUTTON6_ON");
+  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
+  program.form().fire("BUTTON6_ON");
   program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-  program.indiva().form().fire("BUTTON8_ON");
+  program.form().fire("BUTTON8_ON");
   for (auto _ : state) {
     program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.indiva().form().fire("BUTTON7_ON");
+    program.form().fire("BUTTON7_ON");
   }
-  if (program.indiva().state().data.countA != rows) state.SkipWithError("not opened");
+  if (program.state().data.countA != rows) state.SkipWithError("not opened");
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
 
 // The parsers alone.
 void ParsePasteText(benchmark::State& state) {
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 0);
   for (auto _ : state) benchmark::DoNotOptimize(twosample::parsePasteText(text, twosample::PasteShape::TwoColumns));
 }
 BENCHMARK(ParsePasteText)->Unit(benchmark::kMillisecond);

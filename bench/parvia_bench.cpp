@@ -22,16 +22,12 @@ namespace {
 
 constexpr int rows = 40000;
 
-std::string twoColumnText() { return bench::twoColumnText(rows, 1); }
-
+// Parvia as the window runs it, with its data list filled at once.
 class Program : public bench::StartedProgram<parvia::Parvia> {
  public:
-  Program() : StartedProgram("parvia-bench") {}
-  parvia::Parvia& parvia() { return program(); }
-
   // Rows 1 to `length`; every `gap`-th row without its B value (0: none).
   void fill(int length, int gap = 0) {
-    auto& data = parvia().state().data;
+    auto& data = state().data;
     std::vector<text::Sjis> lines;
     lines.reserve(static_cast<std::size_t>(length));
     for (int i = 1; i <= length; ++i) {
@@ -69,7 +65,7 @@ void FilterPairs(benchmark::State& state) {
     state.PauseTiming();
     p.fill(rows, 10);
     state.ResumeTiming();
-    p.parvia().SOROERU();
+    p.program().SOROERU();
     QApplication::processEvents();
   }
   if (p.list().count() != rows - rows / 10) state.SkipWithError("not filtered");
@@ -78,10 +74,10 @@ BENCHMARK(FilterPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PastePairs(benchmark::State& state) {
   Program p;
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 1);
   for (auto _ : state) {
     p.fakes().clipboard.text = text;
-    p.parvia().form().fire("BUTTON6_ON");
+    p.form().fire("BUTTON6_ON");
   }
   if (p.list().count() != rows) state.SkipWithError("not pasted");
 }
@@ -89,15 +85,15 @@ BENCHMARK(PastePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OpenPairs(benchmark::State& state) {
   Program p;
-  p.fakes().clipboard.text = twoColumnText();
-  p.parvia().form().fire("BUTTON6_ON");
+  p.fakes().clipboard.text = bench::twoColumnText(rows, 1);
+  p.form().fire("BUTTON6_ON");
   p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-  p.parvia().form().fire("BUTTON8_ON");
+  p.form().fire("BUTTON8_ON");
   for (auto _ : state) {
     p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-    p.parvia().form().fire("BUTTON7_ON");
+    p.form().fire("BUTTON7_ON");
   }
-  if (p.parvia().state().data.countA != rows) state.SkipWithError("not opened");
+  if (p.state().data.countA != rows) state.SkipWithError("not opened");
 }
 BENCHMARK(OpenPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
