@@ -19,12 +19,6 @@
 
 namespace morvane::indiva::testing {
 
-// Each test runs in a working folder of its own.
-class WorkingFolder : public ui::fake::WorkingFolder {
- public:
-  WorkingFolder() : ui::fake::WorkingFolder("indiva") {}
-};
-
 // Two groups that a whole calculation takes: both normal, with equal
 // variances and different means.
 inline const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
@@ -59,7 +53,7 @@ class IndivaTest : public ::testing::Test {
     return program;
   }
 
-  WorkingFolder folder;
+  ui::fake::WorkingFolder folder{"indiva"};
   ui::fake::FakeServices fakes;
   std::unique_ptr<Indiva> indiva;
 };
