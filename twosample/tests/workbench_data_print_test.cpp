@@ -10,7 +10,7 @@ namespace {
 class DataPrint : public HostTest {
  protected:
   void listOf(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    list().replaceAll(twosample::testing::listLinesOf(a, b));
+    list().replaceAll(listLinesOf(a, b));
     fakes.printDialogs.pdfPath = (folder.path() / "out.pdf").string();
   }
   void press(const char* button) { form().button(button).userClick(); }
