@@ -6,39 +6,20 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 
+#include "bench/sample_data.hpp"
+#include "bench/started_program.hpp"
 #include "indiva/indiva.hpp"
-#include "twosample/data_list_line.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 namespace {
 
 using namespace morvane;
 
-std::vector<text::Sjis> rows() {
-  std::vector<text::Sjis> lines;
-  lines.reserve(40000);
-  for (int i = 0; i < 40000; ++i) {
-    const std::string a = std::to_string((i * 7919 % 1000) / 10.0).substr(0, 5);
-    const std::string b = std::to_string((i * 6007 % 1000 + 5) / 10.0).substr(0, 5);
-    lines.push_back(twosample::DataListLine(i + 1, a, b));
-  }
-  return lines;
-}
-
 void BM_CalculateCommand_40000(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "morvane-calculate-bench";
-  std::filesystem::create_directories(dir / "SYS_F");
-  std::filesystem::current_path(dir);
-  ui::fake::FakeServices fakes;
-  indiva::Indiva program;
-  ui::Runtime::instance().dispatch([&] { program.startup(); });
-  program.form().fire("MAINFORM_START");
-  const auto lines = rows();
+  bench::StartedProgram<indiva::Indiva> program;
+  const auto lines = bench::calculationRows();
   for (auto _ : state) {
-    program.form().listBox("LIST1").replaceAll(lines);
+    program.list().replaceAll(lines);
     program.form().button("BUTTON3").userClick();
   }
   if (program.state().lastCalculation != indiva::CalculationEnd::Completed) state.SkipWithError("not completed");
@@ -50,7 +31,6 @@ BENCHMARK(BM_CalculateCommand_40000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  morvane::ui::Runtime::instance().setPausesEnabled(false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return 0;

@@ -5,18 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "bench/sample_data.hpp"
+#include "bench/started_program.hpp"
 #include "indiva/indiva.hpp"
 #include "twosample/data_file.hpp"
 #include "twosample/paste_parser.hpp"
-#include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 using namespace morvane;
 namespace fs = std::filesystem;
@@ -25,58 +23,16 @@ namespace {
 
 constexpr int rows = 40000;
 
-// Values as a spreadsheet copies them: up to 9 bytes with a few decimals.
-std::string twoColumnText() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> value(0, 9999999);
-  std::string text;
-  char line[64];
-  for (int i = 0; i < rows; ++i) {
-    std::snprintf(line, sizeof line, "%.2f\t%d\r\n", value(random) / 100.0, value(random));
-    text += line;
-  }
-  return text;
-}
-
-class Program {
- public:
-  Program() {
-    folder_ = fs::temp_directory_path() / ("files-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "SYS_F");
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    auto& runtime = ui::Runtime::instance();
-    runtime.reset();
-    runtime.setPausesEnabled(false);
-    runtime.setErrorHandler(ui::ProgramErrorHandler);
-    indiva_ = std::make_unique<indiva::Indiva>();
-    runtime.dispatch([this] { indiva_->startup(); });
-    indiva_->form().fire("MAINFORM_START");
-  }
-  ~Program() {
-    indiva_.reset();
-    ui::Runtime::instance().reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  indiva::Indiva& indiva() { return *indiva_; }
-  ui::fake::FakeServices& fakes() { return fakes_; }
-
- private:
-  fs::path folder_, previous_;
-  ui::fake::FakeServices fakes_;
-  std::unique_ptr<indiva::Indiva> indiva_;
-};
+using Program = bench::StartedProgram<indiva::Indiva>;
 
 void PasteTwoColumns(benchmark::State& state) {
   Program program;
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 0);
   for (auto _ : state) {
     program.fakes().clipboard.text = text;
-    program.indiva().form().fire("BUTTON6_ON");
+    program.form().fire("BUTTON6_ON");
   }
-  if (program.indiva().form().listBox("LIST1").count() != rows) state.SkipWithError("not pasted");
+  if (program.list().count() != rows) state.SkipWithError("not pasted");
   state.counters["clipboard_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(PasteTwoColumns)->Unit(benchmark::kMillisecond);
@@ -95,7 +51,7 @@ void PasteBinaryClipboard10MB(benchmark::State& state) {
   for (auto _ : state) {
     program.fakes().clipboard.text = text;
     program.fakes().messages.shown.clear();
-    program.indiva().form().fire("BUTTON6_ON");
+    program.form().fire("BUTTON6_ON");
   }
   const auto& shown = program.fakes().messages.shown;
   if (shown.empty() || shown.back().caption != "CAN NOT PASTE") state.SkipWithError("not refused");
@@ -104,11 +60,11 @@ BENCHMARK(PasteBinaryClipboard10MB)->Unit(benchmark::kMillisecond);
 
 void SaveDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = twoColumnText();
-  program.indiva().form().fire("BUTTON6_ON");
+  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
+  program.form().fire("BUTTON6_ON");
   for (auto _ : state) {
     program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.indiva().form().fire("BUTTON8_ON");
+    program.form().fire("BUTTON8_ON");
   }
   if (!fs::exists("Indiva_DAT/bench.CSV")) state.SkipWithError("not saved");
 }
@@ -116,21 +72,21 @@ BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond);
 
 void OpenDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = twoColumnText();
-  program.indiva().form().fire("BUTTON6_ON");
+  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
+  program.form().fire("BUTTON6_ON");
   program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-  program.indiva().form().fire("BUTTON8_ON");
+  program.form().fire("BUTTON8_ON");
   for (auto _ : state) {
     program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.indiva().form().fire("BUTTON7_ON");
+    program.form().fire("BUTTON7_ON");
   }
-  if (program.indiva().state().data.countA != rows) state.SkipWithError("not opened");
+  if (program.state().data.countA != rows) state.SkipWithError("not opened");
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
 
 // The parsers alone.
 void ParsePasteText(benchmark::State& state) {
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 0);
   for (auto _ : state) benchmark::DoNotOptimize(twosample::parsePasteText(text, twosample::PasteShape::TwoColumns));
 }
 BENCHMARK(ParsePasteText)->Unit(benchmark::kMillisecond);

@@ -6,18 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
+#include "bench/sample_data.hpp"
+#include "bench/started_program.hpp"
 #include "parvia/parvia.hpp"
 #include "twosample/data_list_line.hpp"
-#include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 using namespace morvane;
 namespace fs = std::filesystem;
@@ -26,49 +22,12 @@ namespace {
 
 constexpr int rows = 40000;
 
-std::string twoColumnText() {
-  std::mt19937 random(1);
-  std::uniform_int_distribution<int> value(1, 9999999);
-  std::string text;
-  char line[64];
-  for (int i = 0; i < rows; ++i) {
-    std::snprintf(line, sizeof line, "%.2f\t%d\r\n", value(random) / 100.0, value(random));
-    text += line;
-  }
-  return text;
-}
-
-class Program {
+// Parvia as the window runs it, with its data list filled at once.
+class Program : public bench::StartedProgram<parvia::Parvia> {
  public:
-  Program() {
-    folder_ = fs::temp_directory_path() / ("parvia-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_ / "SYS_F");
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    auto& runtime = ui::Runtime::instance();
-    runtime.reset();
-    runtime.setPausesEnabled(false);
-    runtime.setErrorHandler(ui::ProgramErrorHandler);
-    parvia_ = std::make_unique<parvia::Parvia>();
-    runtime.dispatch([this] { parvia_->startup(); });
-    parvia_->form().fire("MAINFORM_START");
-    QApplication::processEvents();
-  }
-  ~Program() {
-    parvia_.reset();
-    ui::Runtime::instance().reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  parvia::Parvia& parvia() { return *parvia_; }
-  ui::fake::FakeServices& fakes() { return fakes_; }
-  ui::ListBox& list() { return parvia_->form().listBox("LIST1"); }
-  ui::TextBox& box(const char* name) { return parvia_->form().textBox(name); }
-
   // Rows 1 to `length`; every `gap`-th row without its B value (0: none).
   void fill(int length, int gap = 0) {
-    auto& data = parvia_->state().data;
+    auto& data = state().data;
     std::vector<text::Sjis> lines;
     lines.reserve(static_cast<std::size_t>(length));
     for (int i = 1; i <= length; ++i) {
@@ -80,11 +39,6 @@ class Program {
     list().replaceAll(std::move(lines));
     QApplication::processEvents();
   }
-
- private:
-  fs::path folder_, previous_;
-  ui::fake::FakeServices fakes_;
-  std::unique_ptr<parvia::Parvia> parvia_;
 };
 
 // A pair typed, A then B, each with Enter, into a list that grows from
@@ -111,7 +65,7 @@ void FilterPairs(benchmark::State& state) {
     state.PauseTiming();
     p.fill(rows, 10);
     state.ResumeTiming();
-    p.parvia().SOROERU();
+    p.program().SOROERU();
     QApplication::processEvents();
   }
   if (p.list().count() != rows - rows / 10) state.SkipWithError("not filtered");
@@ -120,10 +74,10 @@ BENCHMARK(FilterPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PastePairs(benchmark::State& state) {
   Program p;
-  const std::string text = twoColumnText();
+  const std::string text = bench::twoColumnText(rows, 1);
   for (auto _ : state) {
     p.fakes().clipboard.text = text;
-    p.parvia().form().fire("BUTTON6_ON");
+    p.form().fire("BUTTON6_ON");
   }
   if (p.list().count() != rows) state.SkipWithError("not pasted");
 }
@@ -131,15 +85,15 @@ BENCHMARK(PastePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OpenPairs(benchmark::State& state) {
   Program p;
-  p.fakes().clipboard.text = twoColumnText();
-  p.parvia().form().fire("BUTTON6_ON");
+  p.fakes().clipboard.text = bench::twoColumnText(rows, 1);
+  p.form().fire("BUTTON6_ON");
   p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-  p.parvia().form().fire("BUTTON8_ON");
+  p.form().fire("BUTTON8_ON");
   for (auto _ : state) {
     p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-    p.parvia().form().fire("BUTTON7_ON");
+    p.form().fire("BUTTON7_ON");
   }
-  if (p.parvia().state().data.countA != rows) state.SkipWithError("not opened");
+  if (p.state().data.countA != rows) state.SkipWithError("not opened");
 }
 BENCHMARK(OpenPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 

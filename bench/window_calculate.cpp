@@ -24,23 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/sample_data.hpp"
 #include "indiva/indiva.hpp"
-#include "twosample/data_list_line.hpp"
 
 namespace {
 
 using namespace morvane;
-
-std::vector<text::Sjis> rows() {
-  std::vector<text::Sjis> lines;
-  lines.reserve(40000);
-  for (int i = 0; i < 40000; ++i) {
-    const std::string a = std::to_string((i * 7919 % 1000) / 10.0).substr(0, 5);
-    const std::string b = std::to_string((i * 6007 % 1000 + 5) / 10.0).substr(0, 5);
-    lines.push_back(twosample::DataListLine(i + 1, a, b));
-  }
-  return lines;
-}
 
 // Counts the paint events of the window and its controls and the pixels
 // they cover.
@@ -122,7 +111,7 @@ int drive(indiva::Indiva& program, const Options& options) {
   // A user clicks into an active window.
   program.form().widget()->activateWindow();
   settle(1500);
-  const auto lines = rows();
+  const auto lines = bench::calculationRows();
   std::vector<double> times;
   for (int run = 1; run <= options.runs; ++run) {
     program.form().listBox("LIST1").replaceAll(lines);

@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "indiva/tests/indiva_fixture.hpp"
-#include "twosample/data_list_line.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
@@ -14,13 +13,7 @@ namespace {
 class Calculation : public IndivaTest {
  protected:
   Indiva& startWith(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    Indiva& program = start();
-    std::vector<text::Sjis> rows;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-      rows.push_back(
-          twosample::DataListLine(static_cast<int>(i + 1), i < a.size() ? a[i] : "", i < b.size() ? b[i] : ""));
-    }
-    program.form().listBox("LIST1").replaceAll(std::move(rows));
+    Indiva& program = IndivaTest::startWith(a, b);
     program.canvas().setRecording(true);
     return program;
   }
@@ -33,17 +26,7 @@ class Calculation : public IndivaTest {
     }
     return nullptr;
   }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
-  }
 };
-
-const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
-                                         "12.7", "13.9", "14.8", "12.2", "13.5"};
-const std::vector<std::string> groupB = {"15.1", "16.0", "14.2", "17.3", "15.8", "16.4",
-                                         "14.9", "18.1", "15.5", "16.9", "17.0", "15.3"};
 
 }  // namespace
 
@@ -103,7 +86,7 @@ TEST_F(Calculation, RefusesDataThatCannotBeTested) {
     Indiva& program = startWith(c.a, c.b);
     program.state().data.modifiedCount.set(3);
     calculate();
-    EXPECT_EQ(captions(), std::vector<std::string>{c.caption});
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{c.caption});
     EXPECT_EQ(program.state().data.calcAborted, 1) << c.caption;
     EXPECT_EQ(program.state().data.modifiedCount.value(), 3) << c.caption;
     EXPECT_TRUE(program.form().button("BUTTON3").enabled()) << c.caption;
@@ -119,7 +102,7 @@ TEST_F(Calculation, AnEmptyListSaysNoDataAndLeavesTheWindow) {
   Indiva& program = start();
   program.canvas().setRecording(true);
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"NO DATA"});
   EXPECT_EQ(program.state().data.calcAborted, 1);
   EXPECT_TRUE(program.canvas().ops().empty());
 }
@@ -143,7 +126,7 @@ TEST_F(Calculation, TheZKeyCancelsAndLeavesTheEmptyTemplate) {
   }();
   fakes.keys.zDown = true;
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"キャンセル"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"キャンセル"});
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Cancelled);
   EXPECT_EQ(program.state().pTextF, "");
   EXPECT_EQ(program.state().pTextWilcoxon, "");
@@ -174,7 +157,7 @@ TEST_F(Calculation, AnErrorDuringTheCalculationLeavesTheButtonUsable) {
   program.form().on("TIMER1_TIMER", [] { ui::raiseError(ui::error::Overflow); });
   QTimer::singleShot(0, [&] { program.form().fire("TIMER1_TIMER"); });
   calculate();
-  EXPECT_EQ(captions(), std::vector<std::string>{"不正なデータ"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"不正なデータ"});
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Failed);
   EXPECT_TRUE(program.form().button("BUTTON3").enabled());
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());

@@ -1,10 +1,9 @@
 #include <QPageLayout>
 #include <QTimer>
 #include <fstream>
-#include <iterator>
 
 #include "indiva/tests/indiva_fixture.hpp"
-#include "twosample/data_list_line.hpp"
+#include "ui/testing/file_content.hpp"
 #include "ui/testing/recording_printer.hpp"
 
 using namespace morvane;
@@ -14,49 +13,16 @@ using ui::PrintOp;
 
 namespace {
 
-const std::vector<std::string> groupA = {"12.1", "14.3", "11.8", "13.0", "15.2",
-                                         "12.7", "13.9", "14.8", "12.2", "13.5"};
-const std::vector<std::string> groupB = {"15.1", "16.0", "14.2", "17.3", "15.8", "16.4",
-                                         "14.9", "18.1", "15.5", "16.9", "17.0", "15.3"};
-
 class Printing : public IndivaTest {
  protected:
   Indiva& startWith(const std::vector<std::string>& a, const std::vector<std::string>& b) {
-    Indiva& program = start();
-    std::vector<text::Sjis> rows;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-      rows.push_back(
-          twosample::DataListLine(static_cast<int>(i + 1), i < a.size() ? a[i] : "", i < b.size() ? b[i] : ""));
-    }
-    program.form().listBox("LIST1").replaceAll(std::move(rows));
+    Indiva& program = IndivaTest::startWith(a, b);
     fakes.printDialogs.pdfPath = (folder.path() / "out.pdf").string();
     return program;
   }
   void press(const char* button) { indiva->form().button(button).userClick(); }
 
-  // The recorded text op with this text, or null.
-  const PrintOp* text(const std::string& utf8) const {
-    const auto sjis = text::toSjis(utf8);
-    for (const auto& op : printer.ops()) {
-      if (op.kind == PrintOp::Kind::Text && op.text == sjis) return &op;
-    }
-    return nullptr;
-  }
-  const PrintOp* textAt(double x, double y) const {
-    for (const auto& op : printer.ops()) {
-      if (op.kind == PrintOp::Kind::Text && op.x1 == x && op.y1 == y) return &op;
-    }
-    return nullptr;
-  }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
-  }
-  std::string pdfBytes() const {
-    std::ifstream in(fakes.printDialogs.pdfPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string pdfBytes() const { return ui::fake::fileContent(fakes.printDialogs.pdfPath); }
 
   ui::fake::RecordingPrinter printer;
 };
@@ -95,7 +61,7 @@ TEST_F(Printing, TheResultsPageCarriesTheWindowsStatisticsAndTrimmedPValues) {
       {"[ File Name : TEST.csv ]", 90, 2693, 10, ui::color::black},
   };
   for (const auto& item : items) {
-    const PrintOp* op = text(item.text);
+    const PrintOp* op = printer.text(item.text);
     ASSERT_NE(op, nullptr) << item.text;
     EXPECT_EQ(op->x1, item.x) << item.text;
     EXPECT_EQ(op->y1, item.y) << item.text;
@@ -107,14 +73,14 @@ TEST_F(Printing, TheResultsPageCarriesTheWindowsStatisticsAndTrimmedPValues) {
 
   // Both normal with equal variances: the F and Student statistics in black,
   // Welch's in grey.
-  EXPECT_EQ(textAt(130, 1255)->color, ui::color::black);
-  EXPECT_EQ(textAt(130, 1495)->color, ui::color::black);
-  EXPECT_EQ(textAt(130, 1735)->color, ui::color::grey);
-  EXPECT_EQ(textAt(130, 1975)->text.rfind("SUM( 10 )=", 0), 0u);
+  EXPECT_EQ(printer.textAt(130, 1255)->color, ui::color::black);
+  EXPECT_EQ(printer.textAt(130, 1495)->color, ui::color::black);
+  EXPECT_EQ(printer.textAt(130, 1735)->color, ui::color::grey);
+  EXPECT_EQ(printer.textAt(130, 1975)->text.rfind("SUM( 10 )=", 0), 0u);
 
   // Count scale of A beside its frame, from y 282 down; value scale under B.
-  for (int k = 0; k < 6; ++k) EXPECT_NE(textAt(1264, 282 + 60 * k), nullptr) << k;
-  for (double x : {1196, 1496, 1796}) EXPECT_NE(textAt(x, 946), nullptr) << x;
+  for (int k = 0; k < 6; ++k) EXPECT_NE(printer.textAt(1264, 282 + 60 * k), nullptr) << k;
+  for (double x : {1196, 1496, 1796}) EXPECT_NE(printer.textAt(x, 946), nullptr) << x;
   bool captionA = false;
   for (const auto& op : printer.ops()) {
     captionA |= op.kind == PrintOp::Kind::TurnedText && op.text == "A group" && op.x1 == 1968 && op.y1 == 510;
@@ -130,7 +96,7 @@ TEST_F(Printing, WithTwentyOneInTheOtherGroupTheRankSumPValueIsPrinted) {
   press("BUTTON13");
   const auto& p = program.state().pTextWilcoxon;
   ASSERT_NE(p, "標本数不足"_sj);
-  const PrintOp* op = textAt(520, 2040);
+  const PrintOp* op = printer.textAt(520, 2040);
   ASSERT_NE(op, nullptr);
   EXPECT_EQ(op->text, "( P = " + text::trim(p) + " )");
 }
@@ -193,7 +159,7 @@ TEST_F(Printing, APrinterThatFailsIsReportedOnceAndTheProgramGoesOn) {
   for (const char* button : {"BUTTON13", "BUTTON12"}) {
     fakes.messages.shown.clear();
     press(button);
-    EXPECT_EQ(captions(), std::vector<std::string>{"印刷"}) << button;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"印刷"}) << button;
     EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << button;
     EXPECT_FALSE(ui::Runtime::instance().ended()) << button;
   }

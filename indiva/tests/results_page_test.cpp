@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/recording_print_device.hpp"
+#include "ui/testing/print_ops.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
 using stats::TestLabel;
 using ui::PrintOp;
+using ui::fake::textOpAt;
 
 namespace {
 
@@ -40,13 +42,6 @@ std::vector<PrintOp> printPage(const ResultsPage& page) {
   device.startPage();
   DrawResultsPage(device, page);
   return device.ops();
-}
-
-const PrintOp* textAt(const std::vector<PrintOp>& ops, double x, double y) {
-  for (const auto& op : ops) {
-    if (op.kind == PrintOp::Kind::Text && op.x1 == x && op.y1 == y) return &op;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -107,13 +102,13 @@ TEST(ResultsPage, AdviceRowsAndStatisticColoursFollowTheVerdicts) {
     const auto ops = printPage(page);
     const auto& v = test.verdicts;
     const std::string name = std::to_string(v.normalityClass) + "/" + std::to_string(v.varianceVerdict);
-    EXPECT_EQ(textAt(ops, 130, 1255)->color, test.fColour) << name;
-    EXPECT_EQ(textAt(ops, 520, 1320)->color, test.fColour) << name;
-    EXPECT_EQ(textAt(ops, 130, 1495)->color, test.studentColour) << name;
-    EXPECT_EQ(textAt(ops, 130, 1735)->color, test.welchColour) << name;
-    EXPECT_EQ(textAt(ops, 130, 1975)->color, c::black) << name;
+    EXPECT_EQ(textOpAt(ops, 130, 1255)->color, test.fColour) << name;
+    EXPECT_EQ(textOpAt(ops, 520, 1320)->color, test.fColour) << name;
+    EXPECT_EQ(textOpAt(ops, 130, 1495)->color, test.studentColour) << name;
+    EXPECT_EQ(textOpAt(ops, 130, 1735)->color, test.welchColour) << name;
+    EXPECT_EQ(textOpAt(ops, 130, 1975)->color, c::black) << name;
     for (const auto& line : test.lines) {
-      const PrintOp* op = textAt(ops, 1030, line.y);
+      const PrintOp* op = textOpAt(ops, 1030, line.y);
       if (line.text == nullptr) {
         EXPECT_EQ(op, nullptr) << name << " y " << line.y;
         continue;
@@ -133,15 +128,15 @@ TEST(ResultsPage, FooterShowsTrimmedTextsAndTheFileLineOnlyWithAFile) {
   page.descriptionB = " 対照群"_sj;
   page.pTextF = "  0.5 ";
   auto ops = printPage(page);
-  EXPECT_EQ(textAt(ops, 90, 2523)->text, "表   題 ： 実験 1"_sj);
-  EXPECT_EQ(textAt(ops, 90, 2573)->text, "A group ： "_sj);
-  EXPECT_EQ(textAt(ops, 90, 2623)->text, "B group ： 対照群"_sj);
-  EXPECT_EQ(textAt(ops, 520, 1320)->text, "( P = 0.5 )");
-  EXPECT_EQ(textAt(ops, 520, 1560)->text, "( P =  )");
-  EXPECT_EQ(textAt(ops, 90, 2693), nullptr);
+  EXPECT_EQ(textOpAt(ops, 90, 2523)->text, "表   題 ： 実験 1"_sj);
+  EXPECT_EQ(textOpAt(ops, 90, 2573)->text, "A group ： "_sj);
+  EXPECT_EQ(textOpAt(ops, 90, 2623)->text, "B group ： 対照群"_sj);
+  EXPECT_EQ(textOpAt(ops, 520, 1320)->text, "( P = 0.5 )");
+  EXPECT_EQ(textOpAt(ops, 520, 1560)->text, "( P =  )");
+  EXPECT_EQ(textOpAt(ops, 90, 2693), nullptr);
 
   page.baseName = "TEST ";
   ops = printPage(page);
-  EXPECT_EQ(textAt(ops, 90, 2693)->text, "[ File Name : TEST.csv ]");
-  EXPECT_EQ(textAt(ops, 90, 2693)->font.size, 10);
+  EXPECT_EQ(textOpAt(ops, 90, 2693)->text, "[ File Name : TEST.csv ]");
+  EXPECT_EQ(textOpAt(ops, 90, 2693)->font.size, 10);
 }

@@ -5,6 +5,7 @@
 
 #include "indiva/tests/indiva_fixture.hpp"
 #include "ui/run_error.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
@@ -52,9 +53,7 @@ TEST_F(Startup, ReadsTheSuiteVersionFromTheVersionFile) {
 TEST_F(Startup, NeverWritesTheVersionFile) {
   writeVersionFile("1.06");
   start();
-  std::ifstream in("SYS_F/M_VERS", std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(content, "1.06");
+  EXPECT_EQ(ui::fake::fileContent("SYS_F/M_VERS"), "1.06");
 }
 
 TEST_F(Startup, MakesTheMissingSuiteFoldersOnly) {

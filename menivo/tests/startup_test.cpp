@@ -3,26 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "menivo/error_handler.hpp"
 #include "menivo/tests/menu_fixture.hpp"
 #include "ui/run_error.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane;
 using namespace morvane::menivo;
 using morvane::menivo::testing::MenuFixture;
 namespace fs = std::filesystem;
 using text::Sjis;
+using ui::fake::fileContent;
 
 namespace {
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 const char* const suiteFolders[] = {"SYS_F",       "Indiva_DAT", "Parvia_DAT", "Quadrix_DAT",
                                     "Singlix_DAT", "Dualx_DAT",  "EXPORT_F"};
@@ -36,7 +30,7 @@ using StartUp = MenuFixture;
 TEST_F(StartUp, AFirstStartMakesTheFoldersAndA256ByteVersionFile) {
   auto& menu = start();
   for (const char* folder : suiteFolders) EXPECT_TRUE(fs::is_directory(folder)) << folder;
-  EXPECT_EQ(bytesOf("SYS_F/M_VERS"), expectedRecord);
+  EXPECT_EQ(fileContent("SYS_F/M_VERS"), expectedRecord);
   EXPECT_EQ(menu.form.caption(), "The Morvane ver.1.06");
   EXPECT_EQ(menu.suiteVersion, "1.06");
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -50,11 +44,11 @@ TEST_F(StartUp, TheVersionFileIsRewrittenInItsFirstRecordOnly) {
   std::ofstream("Quadrix_DAT/kept.CSV") << "data";
 
   start();
-  const std::string after = bytesOf("SYS_F/M_VERS");
+  const std::string after = fileContent("SYS_F/M_VERS");
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after.substr(0, 256), expectedRecord);
   EXPECT_EQ(after.substr(256), before.substr(256));
-  EXPECT_EQ(bytesOf("Quadrix_DAT/kept.CSV"), "data");  // an existing folder is left alone
+  EXPECT_EQ(fileContent("Quadrix_DAT/kept.CSV"), "data");  // an existing folder is left alone
 }
 
 TEST_F(StartUp, AFolderThatCannotBeMadeIsReportedAndTheOthersAreStillMade) {

@@ -6,16 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "suite/texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/file_content.hpp"
 #include "ui/testing/working_folder.hpp"
 
 using namespace morvane;
 using namespace morvane::suite;
 using ui::Answer;
+using ui::fake::fileContent;
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,13 +30,6 @@ ui::FormSpec tableForm() {
   return layout;
 }
 
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 class SaveAs : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,11 +41,6 @@ class SaveAs : public ::testing::Test {
   void TearDown() override {
     ui::Runtime::instance().setPausesEnabled(true);
     ui::Runtime::instance().reset();
-  }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
   }
 
   ui::fake::WorkingFolder folder{"suite"};
@@ -71,12 +60,12 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
   const SaveContent content{false, "T, \r\n\x1A", "Samples"};
 
   EXPECT_EQ(NAMAE(form, rules, content, file, pathBox), SaveResult::Saved);
-  EXPECT_EQ(captions(), (std::vector<std::string>{texts::badFileNameCaption, texts::noFileNameCaption}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::badFileNameCaption, texts::noFileNameCaption}));
   ASSERT_EQ(fakes.fileDialogs.saved.size(), 3u);
   EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
   EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｓａｍｐｌｅ.CSV"_sj);
   const fs::path saved = fs::absolute("t.CSV");
-  EXPECT_EQ(bytesOf(saved), "T, \r\n");
+  EXPECT_EQ(fileContent(saved), "T, \r\n");
   EXPECT_EQ(pathBox.text(), displayPath(saved));
   EXPECT_EQ(file.baseName, "t");
   EXPECT_EQ(file.modifiedCount.value(), 0);
@@ -90,7 +79,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
   // The overwrite writes the same file without a dialog.
   file.modifiedCount.add();
   EXPECT_EQ(UWAGAKI({false, "U, \r\n", ""}, file, pathBox), SaveResult::Saved);
-  EXPECT_EQ(bytesOf(saved), "U, \r\n");
+  EXPECT_EQ(fileContent(saved), "U, \r\n");
   EXPECT_EQ(file.modifiedCount.value(), 0);
   EXPECT_EQ(fakes.fileDialogs.saved.size(), 4u);
 }
@@ -98,7 +87,7 @@ TEST_F(SaveAs, ANameIsAskedForAgainUntilTheRulesAcceptItThenTheFileIsWrittenAndR
 TEST_F(SaveAs, NothingToSaveIsToldAndNoDialogIsShown) {
   EXPECT_EQ(NAMAE(form, rules, {true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
   EXPECT_EQ(UWAGAKI({true, "x", ""}, file, pathBox), SaveResult::NothingToSave);
-  EXPECT_EQ(captions(), (std::vector<std::string>{texts::noDataCaption, texts::noDataCaption}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::noDataCaption, texts::noDataCaption}));
   EXPECT_TRUE(fakes.fileDialogs.saved.empty());
   EXPECT_FALSE(fs::exists("SYS_F/Q_BAS"));
 }

@@ -10,15 +10,7 @@ using ui::Answer;
 
 namespace {
 
-class Quit : public HostTest {
- protected:
-  bool ended() const { return ui::Runtime::instance().ended(); }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
-  }
-};
+using Quit = HostTest;
 
 const std::string quitCaption = std::string("終了 ･･････ ") + hostTitle;
 
@@ -37,7 +29,7 @@ TEST_F(Quit, NoKeepsTheProgramAndItsData) {
     EXPECT_FALSE(ended());
     EXPECT_TRUE(form().widget()->isVisible());
   }
-  EXPECT_EQ(captions(), (std::vector<std::string>{quitCaption, quitCaption}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, quitCaption}));
   EXPECT_EQ(fakes.messages.shown[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(fakes.messages.shown[0].text, "  プログラムを終了します。　よろしいですか？  　　　     "_sj);
   EXPECT_EQ(fakes.messages.shown[0].text.size(), 57u);
@@ -48,7 +40,7 @@ TEST_F(Quit, NoKeepsTheProgramAndItsData) {
 TEST_F(Quit, YesWithoutChangesEmptiesTheClipboardAndStartsTheMenu) {
   fakes.clipboard.text = "from another program";
   form().userClose();
-  EXPECT_EQ(captions(), std::vector<std::string>{quitCaption});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{quitCaption});
   EXPECT_TRUE(ended());
   EXPECT_FALSE(fakes.clipboard.text.has_value());
   ASSERT_EQ(fakes.shell.started.size(), 1u);
@@ -113,5 +105,5 @@ TEST_F(Quit, AMissingMenuProgramIsReportedBeforeTheEnd) {
   form().userClose();
   ui::services().shell = std::move(previous);
   EXPECT_TRUE(ended());
-  EXPECT_EQ(captions(), (std::vector<std::string>{quitCaption, "エラー"}));
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "エラー"}));
 }

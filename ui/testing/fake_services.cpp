@@ -15,6 +15,12 @@ Answer ScriptedMessageBoxes::show(const MessageRequest& request, QWidget*) {
   return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
 }
 
+std::vector<std::string> ScriptedMessageBoxes::captions() const {
+  std::vector<std::string> out;
+  for (const auto& m : shown) out.push_back(text::toUtf8(m.caption));
+  return out;
+}
+
 std::optional<std::filesystem::path> ScriptedFileDialogs::open(const FileDialogRequest& request, QWidget*) {
   opened.push_back(request);
   if (answers.empty()) return std::nullopt;

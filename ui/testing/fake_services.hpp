@@ -21,6 +21,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
   // Yes/No/Cancel ones Yes, and OK boxes OK.
   std::deque<Answer> answers;
   std::vector<MessageRequest> shown;
+  // The captions of the boxes shown, in UTF-8.
+  std::vector<std::string> captions() const;
   // Run when a box is shown (after it is recorded), e.g. to press Z.
   std::function<void(const MessageRequest&)> onShow;
 };

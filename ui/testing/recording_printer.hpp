@@ -4,6 +4,7 @@
 
 #include "ui/print_job.hpp"
 #include "ui/recording_print_device.hpp"
+#include "ui/testing/print_ops.hpp"
 
 namespace morvane::ui::fake {
 
@@ -17,6 +18,8 @@ class RecordingPrinter {
   RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
   const std::vector<PrintOp>& ops() const { return device.ops(); }
+  const PrintOp* text(std::string_view utf8) const { return textOp(ops(), utf8); }
+  const PrintOp* textAt(double x, double y) const { return textOpAt(ops(), x, y); }
 
   RecordingPrintDevice device;
 };

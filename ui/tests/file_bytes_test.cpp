@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ui/run_error.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane::ui;
 namespace fs = std::filesystem;
@@ -24,10 +25,7 @@ class FileBytes : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  static std::string content(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string content(const fs::path& path) { return fake::fileContent(path); }
   static int errorOf(const std::function<void()>& f) {
     try {
       f();

@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "ui/run_error.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
+#include "ui/testing/file_content.hpp"
 #include "ui/testing/recording_printer.hpp"
 
 using namespace morvane::ui;
@@ -145,8 +144,7 @@ TEST_F(PrintJobTest, APdfFileGetsEveryPageAndTextIsMeasuredInUnits) {
   // Points are set once, at the printer's resolution: the same width as a
   // text measured in units.
   EXPECT_NEAR(continuedAt - 100, printedTextWidth({face::mincho, 12}, "A group"), 1.0);
-  std::ifstream in(pdf, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = fake::fileContent(pdf);
   EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
   std::size_t pages = 0;
   for (auto at = bytes.find("/Type /Page\n"); at != std::string::npos; at = bytes.find("/Type /Page\n", at + 1))
@@ -167,8 +165,7 @@ TEST_F(PrintJobTest, ThePrinterIsSetToThePaperAskedForBeforeTheDialog) {
     ASSERT_EQ(fakes.printDialogs.layouts.size(), 1u);
     EXPECT_EQ(fakes.printDialogs.layouts[0].pageSize().id(), QPageSize::A4);
     EXPECT_EQ(fakes.printDialogs.layouts[0].orientation(), c.orientation);
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = fake::fileContent(pdf);
     EXPECT_NE(bytes.find(c.mediaBox), std::string::npos) << c.mediaBox;
   }
 }

@@ -6,9 +6,9 @@
 
 #include <QLockFile>
 #include <fstream>
-#include <sstream>
 
 #include "ui/run_error.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane::ui;
 namespace fs = std::filesystem;
@@ -49,10 +49,7 @@ TEST_F(InstanceLockTest, ALockLeftByAProcessThatNoLongerRunsIsTakenOver) {
   {
     QLockFile writer(QString::fromStdString(lockFile.string()));
     ASSERT_TRUE(writer.tryLock(0));
-    std::ifstream in(lockFile);
-    std::stringstream all;
-    all << in.rdbuf();
-    content = all.str();
+    content = fake::fileContent(lockFile);
     writer.unlock();
   }
   const pid_t child = ::fork();
