@@ -4,55 +4,30 @@
 // calculation that follows it.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/started_program.hpp"
 #include "quadrix/quadrix.hpp"
-#include "ui/program_error_handler.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 using namespace morvane;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Program {
+// The table every command works on: counts near the largest the program
+// takes, and a title.
+class Program : public bench::StartedProgram<quadrix::Quadrix> {
  public:
   Program() {
-    folder_ = fs::temp_directory_path() / ("quadrix-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    previous_ = fs::current_path();
-    fs::current_path(folder_);
-    auto& runtime = ui::Runtime::instance();
-    runtime.reset();
-    runtime.setPausesEnabled(false);
-    runtime.setErrorHandler(ui::ProgramErrorHandler);
-    quadrix_ = std::make_unique<quadrix::Quadrix>();
-    runtime.dispatch([this] { quadrix_->startup(); });
-    quadrix_->form().fire("MAINFORM_START");
     const char* counts[] = {"123456789", "5", "3", "987654321"};
     const char* boxes[] = {"EDIT11", "EDIT12", "EDIT13", "EDIT14"};
-    for (int i = 0; i < 4; ++i) quadrix_->form().textBox(boxes[i]).setText(counts[i]);
-    quadrix_->form().textBox("EDIT1").setText(text::toSjis("喫煙と肺疾患"));
+    for (int i = 0; i < 4; ++i) box(boxes[i]).setText(counts[i]);
+    box("EDIT1").setText(text::toSjis("喫煙と肺疾患"));
   }
-  ~Program() {
-    quadrix_.reset();
-    ui::Runtime::instance().reset();
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  quadrix::Quadrix& quadrix() { return *quadrix_; }
-  ui::fake::FakeServices& fakes() { return fakes_; }
-
- private:
-  fs::path folder_, previous_;
-  ui::fake::FakeServices fakes_;
-  std::unique_ptr<quadrix::Quadrix> quadrix_;
+  quadrix::Quadrix& quadrix() { return program(); }
 };
 
 void SaveTable(benchmark::State& state) {

@@ -1,8 +1,7 @@
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "quadrix/tests/quadrix_fixture.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane;
 using namespace morvane::quadrix;
@@ -13,10 +12,6 @@ namespace {
 
 class Export : public QuadrixTest {
  protected:
-  static std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
 };
 
 const std::string F = "      ";
@@ -40,7 +35,7 @@ TEST_F(Export, WritesTheElevenLineSheetUnderTheFilesNameAndOpensIt) {
                                             F + ",B group,3,9," + F + "\r\n") +
                                blankLine + blankLine +
                                text::toSjis(F + ",'=SUM(A1)，x\r\n" + F + "," + F + ",(２×２分割表の検定)\r\n");
-  EXPECT_EQ(bytesOf(file), expected);
+  EXPECT_EQ(ui::fake::fileContent(file), expected);
   EXPECT_EQ(fakes.shell.opened, std::vector<fs::path>{file});
   EXPECT_EQ(program.state().calcAborted, 1);
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());
@@ -68,7 +63,7 @@ TEST_F(Export, ATableWithoutAFileIsNamedByTheTimeOfTheExport) {
   EXPECT_EQ(names[0].size(), std::string("Quadrix_YYYYMMDDhhmmss.CSV").size()) << names[0];
   EXPECT_EQ(names[0].rfind("Quadrix_20", 0), 0u) << names[0];
   // Empty names take their defaults; an empty title leaves its cell empty.
-  const std::string bytes = bytesOf("EXPORT_F/" + names[0]);
+  const std::string bytes = ui::fake::fileContent("EXPORT_F/" + names[0]);
   EXPECT_NE(bytes.find(text::toSjis(",因子 α,因子 β,")), std::string::npos);
   EXPECT_NE(bytes.find(text::toSjis(",A group,1,2,")), std::string::npos);
   EXPECT_NE(bytes.find("\r\n" + F + ",\r\n"), std::string::npos);

@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "quadrix/tests/quadrix_fixture.hpp"
+#include "ui/testing/file_content.hpp"
 
 using namespace morvane;
 using namespace morvane::quadrix;
@@ -21,10 +21,6 @@ class Files : public QuadrixTest {
     const char* boxes[] = {"EDIT1",  "EDIT2",  "EDIT3",  "EDIT4",  "EDIT5",
                            "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"};
     for (int i = 0; i < 10; ++i) box(boxes[i]).setText(values[i]);
-  }
-  static std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   void open(const fs::path& path) {
@@ -50,7 +46,7 @@ TEST_F(Files, SaveWritesTheFortyNineByteFileAndOpenReadsItBackAndCalculates) {
   press("BUTTON2");
   ASSERT_EQ(fakes.fileDialogs.saved.size(), 1u);
   EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｔ.CSV"_sj);  // the title in full width
-  EXPECT_EQ(bytesOf("Quadrix_DAT/ex.CSV"), example);
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/ex.CSV"), example);
   EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
   EXPECT_EQ(program.state().file.baseName, "ex");
   EXPECT_EQ(box("EDIT8").text(), suite::displayPath(fs::absolute("Quadrix_DAT/ex.CSV")));
@@ -86,7 +82,7 @@ TEST_F(Files, TheOverwriteWritesTheFileThatWasOpenedUnderItsOwnName) {
   box("EDIT1").userType("U\r\n"_sj);
   fakes.messages.answers = {Answer::Yes};  // overwrite
   EXPECT_TRUE(program.unsavedChangesQuestion());
-  EXPECT_EQ(bytesOf("Quadrix_DAT/t.csv").substr(0, 4), "U, \r");
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/t.csv").substr(0, 4), "U, \r");
   EXPECT_FALSE(fs::exists("Quadrix_DAT/t.csv.CSV"));
   EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
 }

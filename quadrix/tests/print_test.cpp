@@ -1,6 +1,7 @@
 #include <QPageLayout>
 
 #include "quadrix/tests/quadrix_fixture.hpp"
+#include "ui/testing/print_ops.hpp"
 #include "ui/testing/recording_printer.hpp"
 
 using namespace morvane;
@@ -18,16 +19,11 @@ class Printing : public QuadrixTest {
     fakes.printDialogs.pdfPath = (folder.path() / "out.pdf").string();
     return program;
   }
-  const PrintOp* printed(const std::string& utf8, double x = -1, double y = -1) const {
-    const auto sjis = text::toSjis(utf8);
-    for (const auto& op : printer->ops()) {
-      if (op.kind == PrintOp::Kind::Text && op.text == sjis && (x < 0 || (op.x1 == x && op.y1 == y))) return &op;
-    }
-    return nullptr;
-  }
+  const PrintOp* printed(const std::string& utf8) const { return ui::fake::textOp(printer->ops(), utf8); }
   void expectText(const std::string& utf8, double x, double y, int size, ui::Rgb colour) {
-    const PrintOp* op = printed(utf8, x, y);
+    const PrintOp* op = ui::fake::textOpAt(printer->ops(), x, y);
     ASSERT_NE(op, nullptr) << utf8 << " at " << x << "," << y;
+    EXPECT_EQ(text::toUtf8(op->text), utf8);
     EXPECT_EQ(op->font.size, size) << utf8;
     EXPECT_EQ(op->color, colour) << utf8;
   }
