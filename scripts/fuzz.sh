@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the paste parser and the data-file reader with
+# Builds the fuzz targets of the paste parsers and the data-file readers with
 # clang's libFuzzer, AddressSanitizer and UBSan, and runs each for a bounded
 # time (FUZZ_SECONDS, 60 by default) from the committed seed corpus. New
 # inputs go to a scratch copy of the corpus, so the committed one stays
@@ -15,11 +15,12 @@ pure_sources=(
   "$here/ui/text/sjis.cpp" "$here/ui/text/full_width.cpp" "$here/ui/text/number_reader.cpp"
   "$here/ui/text/number_format.cpp"
   "$here/twosample/value_limits.cpp" "$here/twosample/paste_parser.cpp" "$here/twosample/data_file.cpp"
+  "$here/quadrix/count_rules.cpp" "$here/quadrix/paste_block.cpp" "$here/quadrix/table_data_file.cpp"
 )
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=undefined -I"$here")
 
-for target in paste_parser data_file; do
+for target in paste_parser data_file quadrix_paste_block quadrix_table_file; do
   "$cxx" "${flags[@]}" "$here/fuzz/${target}_fuzz.cpp" "${pure_sources[@]}" -o "$out/${target}_fuzz"
 done
 
@@ -35,3 +36,5 @@ run() {
 }
 run paste_parser paste
 run data_file data_file
+run quadrix_paste_block quadrix_paste_block
+run quadrix_table_file quadrix_table_file

@@ -1,7 +1,6 @@
 #include "twosample/export_file.hpp"
 
 #include <string>
-#include <string_view>
 
 namespace morvane::twosample {
 namespace {
@@ -24,43 +23,6 @@ const Sjis& valueAt(const std::vector<Sjis>& values, int i) {
 }
 
 }  // namespace
-
-bool isPlainNumber(const Sjis& text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false;
-  bool point = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits;
-}
-
-Sjis spreadsheetSafe(const Sjis& text) {
-  if (text.empty() || isPlainNumber(text)) return text;
-  constexpr std::string_view formulaStarts = "=+-@\t\r\n";
-  Sjis cell = formulaStarts.find(text.front()) != std::string_view::npos ? "'" : "";
-  cell.reserve(text.size() + 2);
-  // The bytes 0x2C, 0x0A and 0x0D are never the second byte of a
-  // double-byte character, so they can be replaced one by one.
-  for (const char c : text) {
-    if (c == ',') {
-      cell += "\x81\x43";  // full-width comma
-    } else if (c == '\r' || c == '\n') {
-      cell += ' ';
-    } else {
-      cell += c;
-    }
-  }
-  return cell;
-}
 
 Sjis buildExportFile(const ExportTexts& texts, const std::vector<Sjis>& valuesA, const std::vector<Sjis>& valuesB,
                      int rows) {

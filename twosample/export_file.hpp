@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "suite/spreadsheet_cell.hpp"
 #include "ui/text/sjis.hpp"
 
 namespace morvane::twosample {
@@ -29,15 +30,8 @@ struct ExportTexts {
 Sjis buildExportFile(const ExportTexts& texts, const std::vector<Sjis>& valuesA, const std::vector<Sjis>& valuesB,
                      int rows);
 
-// Optional sign, digits with at most one decimal point, at least one digit.
-bool isPlainNumber(const Sjis& text);
-
-// A text as one whole cell that a spreadsheet shows and never runs. A comma
-// becomes a full-width comma and a line break a blank, so that the text
-// cannot start a cell or a line of its own. Text that is not a number and
-// starts with "=", "+", "-", "@", TAB or CR, which a spreadsheet would run as
-// a formula, is written after an apostrophe, which the spreadsheet takes as
-// "text follows" and does not show.
-Sjis spreadsheetSafe(const Sjis& cell);
+// Every text of the export is written by the suite's spreadsheet cell rule.
+using suite::isPlainNumber;
+using suite::spreadsheetSafe;
 
 }  // namespace morvane::twosample

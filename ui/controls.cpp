@@ -263,6 +263,15 @@ void TextBox::userClick() {
   QApplication::sendEvent(target, &release);
 }
 
+void TextBox::setColors(Rgb text, Rgb base) {
+  QPalette palette = impl_->widget_->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, qt(text));
+    palette.setColor(group, QPalette::Base, qt(base));
+  }
+  impl_->widget_->setPalette(palette);
+}
+
 void TextBox::setInputMethod(bool on) {
   inputMethod_ = on;
   impl_->widget_->setAttribute(Qt::WA_InputMethodEnabled, on);

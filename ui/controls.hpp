@@ -103,6 +103,9 @@ class TextBox : public Control {
   void selectAll();
   void deselect();
   bool hasSelection() const;
+  // Text and background colours, also while the box is disabled (black on
+  // white, and grey on the window's colour when disabled, unless set).
+  void setColors(Rgb text, Rgb base);
   // Whether the input method composes in this box (off for numbers).
   void setInputMethod(bool on);
   bool inputMethod() const { return inputMethod_; }

@@ -1,0 +1,194 @@
+#include <filesystem>
+#include <fstream>
+
+#include "quadrix/tests/quadrix_fixture.hpp"
+#include "ui/testing/file_content.hpp"
+
+using namespace morvane;
+using namespace morvane::quadrix;
+using namespace morvane::quadrix::testing;
+namespace fs = std::filesystem;
+using ui::Answer;
+
+namespace {
+
+const std::string example = "T, \r\nx, \r\ny, \r\np, \r\nq, \r\n1, \r\n2, \r\n3, \r\n4, \r\n, \r\n";
+
+class Files : public QuadrixTest {
+ protected:
+  void fill() {
+    const char* values[] = {"T", "x", "y", "p", "q", "1", "2", "3", "4", ""};
+    const char* boxes[] = {"EDIT1",  "EDIT2",  "EDIT3",  "EDIT4",  "EDIT5",
+                           "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"};
+    for (int i = 0; i < 10; ++i) box(boxes[i]).setText(values[i]);
+  }
+  static void write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+  void open(const fs::path& path) {
+    fakes.fileDialogs.answers = {fs::absolute(path)};
+    press("BUTTON1");
+  }
+  std::vector<std::string> boxTexts() {
+    std::vector<std::string> out;
+    for (const char* b : {"EDIT1", "EDIT2", "EDIT7", "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32", "EDIT8"}) {
+      out.push_back(text::toUtf8(box(b).text()));
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST_F(Files, SaveWritesTheFortyNineByteFileAndOpenReadsItBackAndCalculates) {
+  Quadrix& program = start();
+  fill();
+  program.state().file.modifiedCount.set(3);
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/ex")};
+  press("BUTTON2");
+  ASSERT_EQ(fakes.fileDialogs.saved.size(), 1u);
+  EXPECT_EQ(fakes.fileDialogs.saved[0].defaultName, "Ｔ.CSV"_sj);  // the title in full width
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/ex.CSV"), example);
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_EQ(program.state().file.baseName, "ex");
+  EXPECT_EQ(box("EDIT8").text(), suite::displayPath(fs::absolute("Quadrix_DAT/ex.CSV")));
+
+  press("BUTTON7");  // a new table: Yes
+  EXPECT_TRUE(box("EDIT1").text().empty());
+  program.canvas().setRecording(true);
+  open("Quadrix_DAT/ex.CSV");
+  EXPECT_EQ(box("EDIT1").text(), "T");
+  EXPECT_EQ(box("EDIT7").text(), "x");
+  EXPECT_EQ(box("EDIT14").text(), "4");
+  EXPECT_EQ(program.state().file.baseName, "ex");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+  EXPECT_NE(drawn("Fisher probability =    0.66667", ui::color::black), nullptr);
+}
+
+TEST_F(Files, NothingIsSavedFromATableWithoutCounts) {
+  start();
+  box("EDIT1").setText("T");
+  setCounts({"", "0", "", "0"});
+  press("BUTTON2");
+  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+}
+
+TEST_F(Files, TheOverwriteWritesTheFileThatWasOpenedUnderItsOwnName) {
+  Quadrix& program = start();
+  write("Quadrix_DAT/t.csv", example);
+  open("Quadrix_DAT/t.csv");
+  box("EDIT1").setText({});
+  box("EDIT1").userClick();
+  box("EDIT1").userType("U\r\n"_sj);
+  fakes.messages.answers = {Answer::Yes};  // overwrite
+  EXPECT_TRUE(program.unsavedChangesQuestion());
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/t.csv").substr(0, 4), "U, \r");
+  EXPECT_FALSE(fs::exists("Quadrix_DAT/t.csv.CSV"));
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+}
+
+TEST_F(Files, AnOpenThatCannotUseTheFileChangesNothing) {
+  struct Case {
+    std::string bytes;
+    std::string caption, message;
+  };
+  auto withCount = [](const std::string& count) {
+    std::string s = example;
+    return s.replace(s.find("3, "), 1, count);
+  };
+  const std::string cannotUse = "読み込んだファイルのデータ形式は本プログラムで扱えません。       \r\n ";
+  const Case cases[] = {
+      {"", "CAN NOT USE", cannotUse},
+      {example.substr(0, 30), "CAN NOT USE", cannotUse},
+      {"a,b, \r\n" + example.substr(5), "CAN NOT USE", cannotUse},
+      {withCount("12345678901"), "bad data", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
+      {withCount("1000000000"), "bad data", "本プログラムで扱える範囲を超えたデータがあります。(N)         "},
+      {withCount("1.5"), "bad data", "小数点のデータは使用できません。   　    "},
+      {withCount("-3"), "bad data", "入力できるデータは正の整数のみです。   　    "},
+  };
+  Quadrix& program = start();
+  typeCounts({"6", "7", "8", "9"});
+  program.state().file.modifiedCount.reset();
+  program.state().file.baseName = "mine"_sj;
+  const auto before = boxTexts();
+  for (const auto& c : cases) {
+    fakes.messages.shown.clear();
+    write("Quadrix_DAT/bad.CSV", c.bytes);
+    open("Quadrix_DAT/bad.CSV");
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << c.bytes;
+    EXPECT_EQ(text::toUtf8(fakes.messages.shown[0].caption), c.caption);
+    EXPECT_EQ(text::toUtf8(fakes.messages.shown[0].text), c.message);
+    EXPECT_EQ(boxTexts(), before);
+    EXPECT_EQ(program.state().file.baseName, "mine");
+    EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+    EXPECT_FALSE(ui::Runtime::instance().ended());
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+  }
+  // A folder in the place of the file: unreadable, refused the same way.
+  fs::create_directory("Quadrix_DAT/folder.CSV");
+  fakes.messages.shown.clear();
+  open("Quadrix_DAT/folder.CSV");
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_EQ(boxTexts(), before);
+}
+
+TEST_F(Files, ARefusedKindOfFileOnlyBeeps) {
+  start();
+  write("Quadrix_DAT/x.exe", example);
+  open("Quadrix_DAT/x.exe");
+  EXPECT_EQ(fakes.bell.beeps, 1);
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_TRUE(box("EDIT1").text().empty());
+}
+
+TEST_F(Files, CancelInTheUnsavedChangesQuestionStopsTheOpenAndTheQuit) {
+  Quadrix& program = start();
+  write("Quadrix_DAT/ex.CSV", example);
+  open("Quadrix_DAT/ex.CSV");
+  box("EDIT11").userClick();
+  box("EDIT11").userType("9\r\n"_sj);
+  ASSERT_EQ(program.state().file.modifiedCount.value(), 1);
+
+  fakes.messages.shown.clear();
+  fakes.messages.answers = {Answer::Cancel};
+  open("Quadrix_DAT/ex.CSV");
+  EXPECT_EQ(fakes.fileDialogs.opened.size(), 1u);  // no second open dialog
+  EXPECT_EQ(box("EDIT11").text(), "9");
+
+  fakes.messages.answers = {Answer::Yes, Answer::Cancel};  // quit, then Cancel
+  press("BUTTON8");
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  fakes.messages.answers = {Answer::Yes, Answer::No};  // quit, then save as ...
+  fakes.fileDialogs.answers = {std::nullopt};          // ... cancelled
+  press("BUTTON8");
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_EQ(box("EDIT11").text(), "9");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 1);
+}
+
+TEST_F(Files, AnOpenCancelledByZChangesNothingAndATableOfZerosIsShownWithoutACalculation) {
+  Quadrix& program = start();
+  typeCounts({"6", "7", "8", "9"});
+  program.state().file.modifiedCount.reset();
+  write("Quadrix_DAT/ex.CSV", example);
+  const auto before = boxTexts();
+  fakes.keys.zDown = true;
+  open("Quadrix_DAT/ex.CSV");
+  fakes.keys.zDown = false;
+  EXPECT_EQ(captions(), std::vector<std::string>{"cansel"});
+  EXPECT_EQ(boxTexts(), before);
+  EXPECT_TRUE(program.state().file.baseName.empty());
+  EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+
+  std::string zeros = example;
+  for (char digit : {'1', '2', '3', '4'}) zeros[zeros.find(std::string(1, digit) + ", ")] = '0';
+  write("Quadrix_DAT/zeros.CSV", zeros);
+  fakes.messages.shown.clear();
+  program.state().lastCalculation = CalculationEnd::None;
+  open("Quadrix_DAT/zeros.CSV");
+  EXPECT_EQ(captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_EQ(box("EDIT11").text(), "0");
+  EXPECT_EQ(program.state().file.baseName, "zeros");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::None);
+}
