@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "suite/texts.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/print_job.hpp"
@@ -113,7 +114,8 @@ void Workbench::BUTTON12_ON() {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }
-  ui::runPrintJob("PRINTER", ui::a4Portrait, [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
+  ui::runPrintJob(suite::texts::printJobName, ui::a4Portrait,
+                  [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
 }
 
 }  // namespace morvane::twosample
