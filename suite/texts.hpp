@@ -18,6 +18,8 @@ inline constexpr const char* noDataCaption = "NO DATA";
 inline constexpr const char* noData = "データがありません。        ";
 
 // Saving.
+// The extension the suite gives its data and export files.
+inline constexpr const char* dataFileExtension = ".CSV";
 inline constexpr const char* saveDialogCaption = "ファイルの保存";
 inline constexpr const char* dataFileFilter = "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)";
 inline constexpr const char* badFileNameCaption = "BAD FILE NAME";

@@ -54,7 +54,8 @@ void drawHeaderAndFooter(ui::PrintDevice& p, const DataListHeader& h, int page, 
   for (int k = 0; k <= 3; ++k) p.line(160 + ruleStep * k, 156, 160 + ruleStep * k, 2540, black);
   p.setPenWidth(0);
 
-  if (!h.baseName.empty()) p.text(50, 2550, text::toSjis(texts::printFileNameCaption) + h.baseName + ".CSV");
+  if (!h.baseName.empty())
+    p.text(50, 2550, text::toSjis(texts::printFileNameCaption) + h.baseName + suite::texts::dataFileExtension);
   p.text(50, 2590, text::toSjis(texts::printDateTimeCaption) + dateAndTime);
 }
 
