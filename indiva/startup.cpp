@@ -6,6 +6,7 @@
 #include "indiva/texts.hpp"
 #include "suite/status_panels.hpp"
 #include "suite/suite_folders.hpp"
+#include "suite/texts.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/runtime.hpp"
 #include "ui/text/sjis.hpp"
@@ -16,7 +17,7 @@ namespace {
 twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
-  params.dataFolder = "Indiva_DAT";
+  params.dataFolder = suite::texts::indivaFolder;
   params.lastFolderFile = "SYS_F/I_BAS";
   params.exportPrefix = "Indiva_";
   params.dataListTitleX = 1650;

@@ -2,12 +2,13 @@
 // Indiva's own texts, exactly as the program shows them (UTF-8 here; drawn
 // and shown as code page 932).
 
+#include "suite/texts.hpp"
 #include "twosample/window_texts.hpp"
 #include "twosample/workbench_texts.hpp"
 
 namespace morvane::indiva::texts {
 
-inline constexpr const char* testTitle = "独立な２標本の差の検定";
+inline constexpr const char* testTitle = suite::texts::independentSamplesTitle;
 
 // The banner and template texts shared with Parvia.
 using twosample::texts::bannerPrefix;
@@ -27,8 +28,8 @@ using twosample::texts::histogramsHeading;
 using twosample::texts::statisticsHeading;
 inline constexpr const char* statisticsColumns = "Sample      Mean       S.D.       S.E.";
 inline constexpr const char* normalityHeading = "(2) Investigation of Normal Distribution";
-inline constexpr const char* skewness = "Skewness";
-inline constexpr const char* kurtosis = "Kurtosis";
+using suite::texts::kurtosis;
+using suite::texts::skewness;
 inline constexpr const char* fTestHeading = "(3) F test of variance";
 inline constexpr const char* studentHeading = "(4) Student t test of means";
 inline constexpr const char* welchHeading = "(5) Welch t test of means";

@@ -2,11 +2,14 @@
 // Menivo's own texts, exactly as the menu shows them (UTF-8 here; shown and
 // drawn as code page 932).
 
+#include "suite/texts.hpp"
+#include "ui/error_texts.hpp"
+
 namespace morvane::menivo::texts {
 
 inline constexpr const char* suiteVersion = "1.06";
 inline constexpr const char* suiteName = "The Morvane";
-inline constexpr const char* bannerPrefix = "The Morvane ver.";
+using suite::texts::bannerPrefix;
 
 // The lines drawn under the title and in the frame below the buttons.
 inline constexpr const char* subtitle = "Statistical Hypothesis Tests";
@@ -33,8 +36,8 @@ inline constexpr const char* secondInstanceCaption = "PREVINSTANCE !";
 inline constexpr const char* secondInstanceText = "既に同じアプリケ－ションが起動されています。";
 
 // The error handler's messages; the caption is errorCaption + "(" + number + ")".
-inline constexpr const char* errorCaption = "エラー";
+using ui::texts::errorCaption;
 inline constexpr const char* fileMissingText = "必要なファイルがありません!   ";
-inline constexpr const char* generalErrorText = "エラーが発生しました。     \r\n発生原因を確認して下さい。    ";
+using ui::texts::generalErrorText;
 
 }  // namespace morvane::menivo::texts

@@ -17,7 +17,7 @@ void Parvia::chooseInputMode(InputMode mode) {
   // the new one is stored.
   showInputMode();
   if (form_.listBox("LIST1").count() > 0) {
-    ui::messageBox(text::toSjis(texts::modeLocked), texts::modeLockedCaption);
+    ui::messageBox(text::toSjis(texts::modeLocked), texts::cautionCaption);
     return;
   }
   {

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "suite/test_texts.hpp"
+#include "suite/texts.hpp"
 
 namespace morvane::parvia {
 
@@ -45,37 +46,37 @@ constexpr std::array<AdviceRow, 3> NormalityAdvice{{
 }};
 
 constexpr std::array<AdviceRow, 6> PairedTAdvice{{
-    {1, LabelKey::NotSignificant, 14, AdviceColour::Blue, 1, false, {"有意差は認められませんでした。"}},
-    {1, LabelKey::Significant, 14, AdviceColour::Blue, 1, true, {"の有意水準で有意差が観察されました。"}},
+    {1, LabelKey::NotSignificant, 14, AdviceColour::Blue, 1, false, {suite::texts::noSignificantDifference}},
+    {1, LabelKey::Significant, 14, AdviceColour::Blue, 1, true, {suite::texts::significantSentence}},
     {2,
      LabelKey::NotSignificant,
      12,
      AdviceColour::Navy,
      3,
      false,
-     {"有意差は認められませんでした。", "但し、標本の正規性に問題があります。標本の分布型を", "再検討して下さい。"}},
+     {suite::texts::noSignificantDifference, "但し、標本の正規性に問題があります。標本の分布型を",
+      "再検討して下さい。"}},
     {2,
      LabelKey::Significant,
      12,
      AdviceColour::Navy,
      3,
      true,
-     {"の有意水準で有意差が観察されました。", "但し、標本の正規性に問題があります。",
-      "標本の分布型を再検討して下さい。"}},
+     {suite::texts::significantSentence, suite::texts::normalityQuestioned, suite::texts::reviewDistribution}},
     {3,
      LabelKey::NotSignificant,
      12,
      AdviceColour::Red,
      3,
      false,
-     {"有意差は認められませんでした。", "但し、標本の正規性は否定されました。", "この検定は適用できません。"}},
+     {suite::texts::noSignificantDifference, suite::texts::normalityRejected, suite::texts::testNotApplicable}},
     {3,
      LabelKey::Significant,
      12,
      AdviceColour::Red,
      3,
      true,
-     {"の有意水準で有意差が観察されました。", "但し、標本の正規性は否定されました。", "この検定は適用できません。"}},
+     {suite::texts::significantSentence, suite::texts::normalityRejected, suite::texts::testNotApplicable}},
 }};
 
 // "(検定不能)" has its own row: it is neither "( N.S. )" nor significant.
@@ -87,8 +88,8 @@ constexpr std::array<AdviceRow, 3> SignedRankAdvice{{
      2,
      false,
      {"標本数が少ないため、検定不能です。", "または、検定に不適切な標本です。"}},
-    {0, LabelKey::NotSignificant, 14, AdviceColour::Blue, 1, false, {"有意差は認められませんでした。"}},
-    {0, LabelKey::Significant, 14, AdviceColour::Blue, 1, true, {"の有意水準で有意差が観察されました。"}},
+    {0, LabelKey::NotSignificant, 14, AdviceColour::Blue, 1, false, {suite::texts::noSignificantDifference}},
+    {0, LabelKey::Significant, 14, AdviceColour::Blue, 1, true, {suite::texts::significantSentence}},
 }};
 
 namespace {

@@ -39,14 +39,14 @@ void refused(ProgramState& state) {
 bool refuseTooFewPairs(Parvia& program) {
   const auto& data = program.state().data;
   if (data.countA >= 4 && data.countB >= 4) return false;
-  tell(texts::noPairsCaption, texts::noPairs);
+  tell(texts::badDataCapsCaption, texts::noPairs);
   refused(program.state());
   return true;
 }
 
 void refuseZeroVariance(Parvia& program) {
   Runtime::instance().setBusyPointer(false);
-  tell(texts::noPairsCaption, texts::noPairs);
+  tell(texts::badDataCapsCaption, texts::noPairs);
   suite::ResetStatusPanels(program.canvas());
   refused(program.state());
 }

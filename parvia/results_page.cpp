@@ -31,12 +31,12 @@ void headings(PrintDevice& p) {
   p.setItalic(false);
   p.text(50, 1100, sj(texts::statisticsHeading));
   p.text(496, 1180, sj(texts::printedStatisticsColumns));
-  p.text(134, 1260, sj(texts::rowLabelA));
-  p.text(134, 1340, sj(texts::rowLabelB));
+  p.text(134, 1260, sj(texts::headerA));
+  p.text(134, 1340, sj(texts::headerB));
   p.text(134, 1420, sj(texts::rowLabelDifference));
   p.text(50, 1500, sj(texts::normalityHeading));
-  p.text(134, 1580, sj(texts::printedSkewness));
-  p.text(134, 1660, sj(texts::printedKurtosis));
+  p.text(134, 1580, sj(texts::skewness));
+  p.text(134, 1660, sj(texts::kurtosis));
   p.text(50, 1740, sj(texts::pairedTHeading));
   p.text(50, 1900, sj(texts::signedRankHeading));
 }

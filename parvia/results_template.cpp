@@ -40,15 +40,15 @@ constexpr Heading statisticsHeadings[] = {
 
 // Drawn after a white copy one pixel to the right on the same line.
 constexpr Heading sideShadowHeadings[] = {
-    {texts::rowLabelA, 340, 436},
-    {texts::rowLabelB, 340, 456},
+    {texts::headerA, 340, 436},
+    {texts::headerB, 340, 456},
     {texts::rowLabelDifference, 340, 476},
     {texts::normalityHeading, 310, 501},
 };
 
 constexpr Heading testHeadings[] = {
-    {texts::skewness, 340, 528},
-    {texts::kurtosis, 340, 548},
+    {texts::drawnSkewness, 340, 528},
+    {texts::drawnKurtosis, 340, 548},
     {texts::pairedTHeading, 310, 573},
     {texts::signedRankHeading, 310, 628},
 };

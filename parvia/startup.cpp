@@ -19,7 +19,7 @@ namespace {
 twosample::WorkbenchParams workbenchParams() {
   twosample::WorkbenchParams params;
   params.testTitle = texts::testTitle;
-  params.dataFolder = "Parvia_DAT";
+  params.dataFolder = suite::texts::parviaFolder;
   params.lastFolderFile = "SYS_F/P_BAS";
   params.exportPrefix = "Parvia_";
   params.dataListTitleX = 1600;
@@ -48,13 +48,13 @@ int Parvia::run() {
 }
 
 void Parvia::startup() {
-  state_.suiteVersion = texts::suiteVersion;
+  state_.suiteVersion = texts::defaultVersion;
   canvas().clear(ui::color::background);
   ui::pause(20);
   state_.data.modifiedCount.reset();
   state_.data.calcAborted = 0;
   // Parvia leaves out the folder of the two-way analysis of variance.
-  suite::makeSuiteFolders("Dualx_DAT");
+  suite::makeSuiteFolders(suite::texts::dualixFolder);
 }
 
 void Parvia::TIMER1_TIMER() { suite::TIMER1_TIMER(form_); }

@@ -2,14 +2,15 @@
 // Parvia's own texts, exactly as the program shows them (UTF-8 here; drawn
 // and shown as code page 932).
 
+#include "suite/texts.hpp"
 #include "twosample/window_texts.hpp"
 #include "twosample/workbench_texts.hpp"
 
 namespace morvane::parvia::texts {
 
-inline constexpr const char* testTitle = "対応のある２標本の差の検定";
+inline constexpr const char* testTitle = suite::texts::pairedSamplesTitle;
 // Parvia shows this version whatever the version file holds.
-inline constexpr const char* suiteVersion = "1.00";
+using suite::texts::defaultVersion;
 
 // The banner and template texts shared with Indiva.
 using twosample::texts::bannerPrefix;
@@ -28,14 +29,14 @@ inline constexpr const char* dataListColumnHeads =
 // The input mode check boxes.
 inline constexpr const char* pairModeCaption = " 一組ずつ(交互に)入力";
 inline constexpr const char* groupModeCaption = " group 毎に入力";
-inline constexpr const char* modeLockedCaption = "CAUTION";
+using suite::texts::cautionCaption;
 inline constexpr const char* modeLocked =
     "\r\nデータが存在する場合は、入力方法を変更できません。      \r\n\r\n( "
     "変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n  してから変更して下さい )        \r\n";
 
 // The calculation request.
-inline constexpr const char* noDataCaption = "NO DATA";
-inline constexpr const char* noPairsCaption = "BAD DATA";
+using suite::texts::badDataCapsCaption;
+using suite::texts::noDataCaption;
 inline constexpr const char* noPairs =
     "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。";
 
@@ -43,12 +44,12 @@ inline constexpr const char* noPairs =
 inline constexpr const char* homogeneityHeading = "****** TEST OF HOMOGENEITY OF PAIRED TWO SAMPLES ******";
 inline constexpr const char* differenceHistogramHeading = "Histogram( B - A group )";
 inline constexpr const char* statisticsColumns = "Sample        Mean        S.D.       S.E.      MIN        MAX";
-inline constexpr const char* rowLabelA = "  A group";
-inline constexpr const char* rowLabelB = "  B group";
+using suite::texts::headerA;
+using suite::texts::headerB;
 inline constexpr const char* rowLabelDifference = "B-A group";
 inline constexpr const char* normalityHeading = "(2) Investigation of Normal Distribution ( B-A group )";
-inline constexpr const char* skewness = " Skewness";
-inline constexpr const char* kurtosis = " Kurtosis";
+inline constexpr const char* drawnSkewness = " Skewness";
+inline constexpr const char* drawnKurtosis = " Kurtosis";
 inline constexpr const char* pairedTHeading = "(3) Paired t test of means";
 inline constexpr const char* signedRankHeading = "(4) Wilcoxon signed-rank sum test";
 
@@ -73,7 +74,7 @@ inline constexpr const char* pByTable = "標本数不足";
 // The printed results page.
 inline constexpr const char* printedStatisticsColumns =
     "Sample      Mean          S.D.        S.E.        MIN          MAX";
-inline constexpr const char* printedSkewness = "Skewness";
-inline constexpr const char* printedKurtosis = "Kurtosis";
+using suite::texts::kurtosis;
+using suite::texts::skewness;
 
 }  // namespace morvane::parvia::texts

@@ -84,7 +84,7 @@ void Quadrix::KEISAN() {
   }
   for (const char* box : countBoxes) {
     if (text::trim(form_.textBox(box).text()).empty()) {
-      messageBox(text::toSjis(texts::missingCell), text::toSjis(texts::missingCellCaption));
+      messageBox(text::toSjis(texts::missingCell), text::toSjis(texts::badDataCapsCaption));
       refuse();
       return;
     }

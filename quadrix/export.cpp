@@ -27,7 +27,7 @@ void Quadrix::BUTTON4_ON() {
   }
   for (const char* box : countBoxes) {
     if (text::trim(form_.textBox(box).text()).empty()) {
-      messageBox(text::toSjis(texts::missingCell), text::toSjis(texts::missingCellCaption));
+      messageBox(text::toSjis(texts::missingCell), text::toSjis(texts::badDataCapsCaption));
       return;
     }
   }

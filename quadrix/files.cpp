@@ -23,7 +23,7 @@ using namespace ui;
 
 namespace {
 
-const suite::SaveRules saveRules{"Quadrix_DAT", "SYS_F/Q_BAS", suite::DotRule::FileName};
+const suite::SaveRules saveRules{suite::texts::quadrixFolder, "SYS_F/Q_BAS", suite::DotRule::FileName};
 
 // Ten fields of at most 32,767 bytes each with their commas and line ends
 // fit; of a larger file the start is enough to tell that it is no table.
@@ -60,9 +60,9 @@ void completionAnimation(Canvas& c, std::size_t records) {
 const char* refusalText(TableFileStatus status) {
   switch (status) {
     case TableFileStatus::CountTooLong:
-      return texts::countTooLong;
+      return texts::openTooLong;
     case TableFileStatus::CountTooLarge:
-      return texts::countTooLarge;
+      return texts::openTooLarge;
     case TableFileStatus::CountWithPoint:
       return texts::countWithPoint;
     case TableFileStatus::CountNegative:
@@ -71,7 +71,7 @@ const char* refusalText(TableFileStatus status) {
     case TableFileStatus::Read:
       break;
   }
-  return texts::cannotUse;
+  return texts::canNotUse;
 }
 
 }  // namespace
@@ -131,20 +131,20 @@ void Quadrix::BUTTON1_ON() {
   }
   if (read.status != TableFileStatus::Read) {
     Runtime::instance().setBusyPointer(false);
-    tell(read.status == TableFileStatus::CannotUse ? texts::cannotUseCaption : texts::badDataCaption,
+    tell(read.status == TableFileStatus::CannotUse ? texts::canNotUseCaption : texts::badDataCaption,
          refusalText(read.status));
     return;
   }
 
   Canvas& c = canvas();
-  suite::ShowRunningText(c, text::toSjis(texts::readingText));
+  suite::ShowRunningText(c, text::toSjis(texts::openRunning));
   suite::ClearIndicatorPanel(c);
   for (std::size_t n = 1; n <= tableFieldCount; ++n) {
     yield();
     suite::DrawIndicatorSquare(c, readingSquare(n, length));
     if (zKeyCancel()) {
       Runtime::instance().setBusyPointer(false);
-      tell(texts::openCancelCaption, texts::openCancelled);
+      tell(texts::openCancelledCaption, texts::openCancelled);
       suite::ResetStatusPanels(c);
       return;
     }

@@ -28,8 +28,9 @@ void Quadrix::BUTTON9_ON() {
   FOC();
   form_.setInputMethod(false);
   form_.timer("TIMER1").setTimerEnabled(true);
-  if (!text::trim(form_.textBox("EDIT8").text()).empty() && !ask(texts::pasteCaption1, texts::pasteQuestion1)) return;
-  if (!ask(texts::pasteCaption2, texts::pasteQuestion2)) return;
+  if (!text::trim(form_.textBox("EDIT8").text()).empty() && !ask(texts::pasteReplaceCaption, texts::pasteQuestion1))
+    return;
+  if (!ask(texts::pasteTwoColumnsCaption, texts::pasteQuestion2)) return;
   const auto clipboard = clipboardText();
   if (!clipboard) {
     tell(texts::noClipboardCaption, text::toSjis(texts::noClipboardText));
@@ -43,14 +44,14 @@ void Quadrix::BUTTON9_ON() {
       tell(texts::noClipboardCaption, text::toSjis(texts::emptyClipboardText));
       return;
     case PasteStatus::NotTwoColumns:
-      tell(texts::cannotPasteCaption, text::toSjis(texts::pasteNotTwoColumns) + std::to_string(block.separators + 1) +
-                                          text::toSjis(texts::pasteNotTwoColumnsEnd));
+      tell(texts::cannotPasteCaption, text::toSjis(texts::notTwoColumnsFirstLine) +
+                                          std::to_string(block.separators + 1) + text::toSjis(texts::columnCountEnd));
       return;
     case PasteStatus::CountOutOfRange:
-      tell(texts::missingCellCaption, text::toSjis(texts::pasteOutOfRange));
+      tell(texts::badDataCapsCaption, text::toSjis(texts::pasteOutOfRange));
       return;
     case PasteStatus::NotPositiveInteger:
-      tell(texts::missingCellCaption, text::toSjis(texts::notPositiveInteger));
+      tell(texts::badDataCapsCaption, text::toSjis(texts::notPositiveInteger));
       return;
   }
   if (block.moreThanFour) tell(texts::cautionCaption, text::toSjis(texts::pasteMoreThanFour));
@@ -58,7 +59,7 @@ void Quadrix::BUTTON9_ON() {
   BusyScope busy;
   Runtime::instance().setBusyPointer(true);
   Canvas& c = canvas();
-  suite::ShowRunningText(c, text::toSjis(texts::pastingText));
+  suite::ShowRunningText(c, text::toSjis(texts::pasteTwoColumnsRunning));
   suite::ClearIndicatorPanel(c);
   for (int square = 1; square <= 20; ++square) {
     yield();

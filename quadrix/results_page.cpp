@@ -45,8 +45,8 @@ void drawTable(PrintDevice& p, const ResultsPage& page) {
   for (double x : {760, 1220, 1680, 2140}) p.line(x, 280, x, 680, color::black);
   p.setPenWidth(0);
 
-  nameCell(p, page.groupNameA, 320, 410, 430, 400, texts::pageRowDefaultA);
-  nameCell(p, page.groupNameB, 320, 510, 430, 500, texts::pageRowDefaultB);
+  nameCell(p, page.groupNameA, 320, 410, 430, 400, texts::groupA);
+  nameCell(p, page.groupNameB, 320, 510, 430, 500, texts::groupB);
   nameCell(p, page.factorNameAlpha, 780, 310, 902, 305, texts::pageColumnDefaultAlpha);
   nameCell(p, page.factorNameBeta, 1240, 310, 1362, 305, texts::pageColumnDefaultBeta);
   text(p, 1880, 305, 16, color::grey, text::toSjis(texts::pageTotal));
@@ -113,8 +113,8 @@ void drawDescription(PrintDevice& p, const ResultsPage& page, double shift) {
   const Sjis remark = text::trim(page.remark);
   if (!remark.empty()) text(p, 400, 1295 + shift, 12, color::grey, text::toSjis(texts::pageRemarkPrefix) + remark);
   const std::pair<const char*, const Sjis*> lines[] = {
-      {texts::pageTitlePrefix, &page.title},         {texts::pageGroupAPrefix, &page.groupNameA},
-      {texts::pageGroupBPrefix, &page.groupNameB},   {texts::pageAlphaPrefix, &page.factorNameAlpha},
+      {texts::printedTitleCaption, &page.title},       {texts::printedGroupACaption, &page.groupNameA},
+      {texts::printedGroupBCaption, &page.groupNameB}, {texts::pageAlphaPrefix, &page.factorNameAlpha},
       {texts::pageBetaPrefix, &page.factorNameBeta},
   };
   double y = 1670;
@@ -125,7 +125,7 @@ void drawDescription(PrintDevice& p, const ResultsPage& page, double shift) {
   const Sjis baseName = text::trim(page.baseName);
   if (!baseName.empty()) {
     text(p, 320, 1930, 10, color::black,
-         text::toSjis(texts::pageFilePrefix) + baseName + text::toSjis(texts::pageFileSuffix));
+         text::toSjis(texts::printedFileNameOpen) + baseName + text::toSjis(texts::printedFileNameClose));
   }
 }
 

@@ -32,7 +32,7 @@ void Quadrix::BUTTON5_ON() {
   page.remark = form_.textBox("EDIT32").text();
   page.baseName = state_.file.baseName;
   page.pTextChiSquare = state_.pTextChiSquare;
-  ui::runPrintJob(text::toSjis(texts::documentName), ui::a4Landscape,
+  ui::runPrintJob(text::toSjis(texts::printJobName), ui::a4Landscape,
                   [&page](ui::PrintDevice& printer) { DrawResultsPage(printer, page); });
 }
 

@@ -26,7 +26,7 @@ int Quadrix::run() {
 }
 
 void Quadrix::startup() {
-  state_.suiteVersion = text::toSjis(texts::suiteVersion);
+  state_.suiteVersion = text::toSjis(texts::defaultVersion);
   canvas().clear(color::background);
   pause(20);
   state_.file.modifiedCount.reset();

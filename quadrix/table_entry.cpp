@@ -119,7 +119,7 @@ void Quadrix::BUTTON7_ON() {
        {"EDIT1", "EDIT2", "EDIT3", "EDIT4", "EDIT5", "EDIT11", "EDIT12", "EDIT13", "EDIT14", "EDIT32"}) {
     if (!text::trim(form_.textBox(box).text()).empty()) anyText = true;
   }
-  const Sjis caption = text::toSjis(texts::newTableCaption);
+  const Sjis caption = text::toSjis(texts::newDataCaption);
   // Nothing typed to lose: the entry starts in the first count. Any field
   // with text is asked about, so that no table (not even one whose counts
   // add up to 0 or less) is cleared unasked.
@@ -128,7 +128,7 @@ void Quadrix::BUTTON7_ON() {
     form_.control("EDIT11").setFocus();
     return;
   }
-  if (messageBox(text::toSjis(texts::newTableQuestion), caption, Buttons::YesNo, Icon::Question) != Answer::Yes) return;
+  if (messageBox(text::toSjis(texts::newDataQuestion), caption, Buttons::YesNo, Icon::Question) != Answer::Yes) return;
   form_.textBox("EDIT11").setText({});
   form_.control("EDIT11").setFocus();
   state_.file.basePath.clear();

@@ -34,8 +34,8 @@ Sjis writeTableExportFile(const TableFields& f) {
   for (int i = 0; i < 4; ++i) line(out, {filler, filler, filler, filler, filler});
   line(out, {filler, filler, nameCell(f[3], texts::pageColumnDefaultAlpha),
              nameCell(f[4], texts::pageColumnDefaultBeta), filler});
-  line(out, {filler, nameCell(f[1], texts::pageRowDefaultA), cell(f[5]), cell(f[6]), filler});
-  line(out, {filler, nameCell(f[2], texts::pageRowDefaultB), cell(f[7]), cell(f[8]), filler});
+  line(out, {filler, nameCell(f[1], texts::groupA), cell(f[5]), cell(f[6]), filler});
+  line(out, {filler, nameCell(f[2], texts::groupB), cell(f[7]), cell(f[8]), filler});
   for (int i = 0; i < 2; ++i) line(out, {filler, filler, filler, filler, filler});
   line(out, {filler, cell(f[fieldTitle])});
   line(out, {filler, filler, cell("(" + text::toSjis(texts::testTitle) + ")")});

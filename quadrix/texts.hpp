@@ -2,16 +2,18 @@
 // Quadrix's own texts, exactly as the program shows them (UTF-8 here; drawn,
 // shown and printed as code page 932).
 
+#include "suite/texts.hpp"
+
 namespace morvane::quadrix::texts {
 
-inline constexpr const char* testTitle = "２×２分割表の検定";
-inline constexpr const char* suiteVersion = "1.00";
-inline constexpr const char* bannerPrefix = "The Morvane ver.";
+inline constexpr const char* testTitle = suite::texts::contingencyTableTitle;
+using suite::texts::bannerPrefix;
+using suite::texts::defaultVersion;
 
 // Label boxes and their defaults.
 inline constexpr const char* titleLabel = "  表   題";
-inline constexpr const char* groupLabelA = "  A group";
-inline constexpr const char* groupLabelB = "  B group";
+using suite::texts::headerA;
+using suite::texts::headerB;
 inline constexpr const char* factorLabelAlpha = "  因子 α";
 inline constexpr const char* factorLabelBeta = "  因子 β";
 inline constexpr const char* rowDefaultA = "    A group";
@@ -23,17 +25,17 @@ inline constexpr const char* ratioColumnHeading = " 比率(%)";
 inline constexpr const char* totalsRowHeading = "      計";
 
 // Button captions.
-inline constexpr const char* newTableCaption = "データ入力・新規";
+using suite::texts::newDataCaption;
 inline constexpr const char* pasteCaption = "データの貼り付け(Paste)";
-inline constexpr const char* calculateCaption = "計   算";
-inline constexpr const char* printCaption = "計算結果の印刷";
-inline constexpr const char* quitCaption = "終 了";
-inline constexpr const char* openCaption = "OPEN";
-inline constexpr const char* saveCaption = "SAVE";
+using suite::texts::calculateButton;
+using suite::texts::openButton;
+using suite::texts::quitButton;
+using suite::texts::resultsPrintButton;
+using suite::texts::saveButton;
 
 // The results template.
-inline constexpr const char* fileLabel = "File";
-inline constexpr const char* fileColon = "：";
+using suite::texts::fileColon;
+using suite::texts::fileLabel;
 inline constexpr const char* tableHeading = "****** 2 × 2  Contingency Table ******";
 inline constexpr const char* instructions[] = {"現在、検定を実施中の場合、新たに検定データを",
                                                "入力する時は、上記のボタンによって初期化する",
@@ -61,10 +63,10 @@ inline constexpr const char* notSignificant = "Not Significant";
 inline constexpr const char* verdict05 = "p < 0.05";
 inline constexpr const char* verdict01 = "p < 0.01";
 inline constexpr const char* verdict001 = "p < 0.001";
-inline constexpr const char* level05 = "５％";
-inline constexpr const char* level01 = "１％";
+using suite::texts::level01;
+using suite::texts::level05;
 inline constexpr const char* level001 = "0.1％";
-inline constexpr const char* significantSentence = "の有意水準で有意差が観察されました。";
+using suite::texts::significantSentence;
 inline constexpr const char* significantLines[] = {
     "( 帰無仮説Ｈ0は棄却され、行・列の度数配置に偏りがあり、一定の傾向が", "  認められる ）"};
 inline constexpr const char* notSignificantLines[] = {
@@ -72,57 +74,55 @@ inline constexpr const char* notSignificantLines[] = {
     "  るとはいえず、一定の関係は認められない ）"};
 
 // Messages: text and caption.
-inline constexpr const char* badDataCaption = "bad data";
+using suite::texts::badDataCaption;
 inline constexpr const char* notPositiveInteger = "入力できるデータは正の整数のみです。   　    ";
 inline constexpr const char* outOfRange = "本プログラムで扱える範囲を超えています。         ";
 inline constexpr const char* newTableStart = " \r\nデータ入力を行います。  \r\n ";
-inline constexpr const char* newTableQuestion =
-    "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n"
-    "( データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
-inline constexpr const char* missingCellCaption = "BAD DATA";
+using suite::texts::badDataCapsCaption;
+using suite::texts::newDataQuestion;
 inline constexpr const char* missingCell = "データが欠損しています。        ";
 inline constexpr const char* cancelCaption = "キャンセル";
 inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
 
 // The printed page.
-inline constexpr const char* documentName = "PRINTER";
-inline constexpr const char* pageRowDefaultA = "A group";
-inline constexpr const char* pageRowDefaultB = "B group";
+using suite::texts::groupA;
+using suite::texts::groupB;
+using suite::texts::printJobName;
 inline constexpr const char* pageColumnDefaultAlpha = "因子 α";
 inline constexpr const char* pageColumnDefaultBeta = "因子 β";
 inline constexpr const char* pageTotal = "計";
 inline constexpr const char* pageRatio = "比率(%)";
 inline constexpr const char* pagePPrefix = "( P = ";
 inline constexpr const char* pageRemarkPrefix = "* 備 考 ： ";
-inline constexpr const char* pageTitlePrefix = "表   題 ： ";
-inline constexpr const char* pageGroupAPrefix = "A group ： ";
-inline constexpr const char* pageGroupBPrefix = "B group ： ";
+using suite::texts::printedGroupACaption;
+using suite::texts::printedGroupBCaption;
+using suite::texts::printedTitleCaption;
 inline constexpr const char* pageAlphaPrefix = "因子 α ： ";
 inline constexpr const char* pageBetaPrefix = "因子 β ： ";
-inline constexpr const char* pageFilePrefix = "[ File Name : ";
-inline constexpr const char* pageFileSuffix = ".csv ]";
+using suite::texts::printedFileNameClose;
+using suite::texts::printedFileNameOpen;
 
 }  // namespace morvane::quadrix::texts
 
 namespace morvane::quadrix::texts {
 
 // Opening.
-inline constexpr const char* readingText = "ファイルを読み込み中です( [Ｚ]･keyでキャンセル )。";
-inline constexpr const char* cannotUseCaption = "CAN NOT USE";
-inline constexpr const char* cannotUse = "読み込んだファイルのデータ形式は本プログラムで扱えません。       \r\n ";
-inline constexpr const char* openCancelCaption = "cansel";
-inline constexpr const char* openCancelled = "ファイルのオープンがキャンセルされました。      ";
-inline constexpr const char* countTooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
-inline constexpr const char* countTooLarge = "本プログラムで扱える範囲を超えたデータがあります。(N)         ";
+using suite::texts::canNotUse;
+using suite::texts::canNotUseCaption;
+using suite::texts::openCancelled;
+using suite::texts::openCancelledCaption;
+using suite::texts::openRunning;
+using suite::texts::openTooLarge;
+using suite::texts::openTooLong;
 inline constexpr const char* countWithPoint = "小数点のデータは使用できません。   　    ";
 
 // Pasting.
-inline constexpr const char* pasteCaption1 = "貼り付け(PASTE)";
+using suite::texts::pasteReplaceCaption;
 inline constexpr const char* pasteQuestion1 =
     "データを貼り付けることで、現在のデータは初期化され、新規に「２×２分割表の検定」を開始します（場合によっては、現在"
     "の"
     "データをファイルに保存した後この操作を実行して下さい）。\r\n\r\nよろしいですか？   ";
-inline constexpr const char* pasteCaption2 = "貼り付け(PASTE)：DATA OF TWO DIMENSION ( ２元配列データ )";
+using suite::texts::pasteTwoColumnsCaption;
 inline constexpr const char* pasteQuestion2 =
     "Ｅｘｃｅｌなどの表計算ソフトのデータをドラッグ＆コピーし、\r\n"
     "本アプリケーションに取り込むことができます（但し、貼り付\r\n"
@@ -131,23 +131,18 @@ inline constexpr const char* pasteQuestion2 =
     "\r\n"
     "コピーしたデータを本アプリケーションに取り込み（貼り付け）\r\n"
     "ますか？";
-inline constexpr const char* noClipboardCaption = "DATA DOES NOT EXIST ON CB";
-inline constexpr const char* noClipboardText = "データがコピーされていません。          ";
-inline constexpr const char* emptyClipboardText = "データがコピーされていません。  または空欄があります。        ";
-inline constexpr const char* cannotPasteCaption = "CAN NOT PASTE";
-// Followed by the number of columns, then pasteNotTwoColumnsEnd.
-inline constexpr const char* pasteNotTwoColumns =
-    "読み込んだデータは２元配列データではありません。この形式はここでは貼り付けることはできません。         \r\n\r\n"
-    "２元配列のデータを貼り付けて下さい。 （";
-inline constexpr const char* pasteNotTwoColumnsEnd = "元配列です）         ";
-inline constexpr const char* pasteOutOfRange =
-    "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
-inline constexpr const char* cautionCaption = "CAUTION";
+using suite::texts::cannotPasteCaption;
+using suite::texts::cautionCaption;
+using suite::texts::columnCountEnd;
+using suite::texts::emptyClipboardText;
+using suite::texts::noClipboardCaption;
+using suite::texts::noClipboardText;
+using suite::texts::notTwoColumnsFirstLine;
+using suite::texts::pasteOutOfRange;
 inline constexpr const char* pasteMoreThanFour =
     "デ－タ数が４件以上です。上位４件のみここではデータとして取り込みます。　　　";
-inline constexpr const char* pastingText = " データを貼り付け中です( [Ｚ]･keyでキャンセル )。";
-inline constexpr const char* pasteCancelled =
-    "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
+using suite::texts::pasteCancelled;
+using suite::texts::pasteTwoColumnsRunning;
 
 // Export.
 inline constexpr const char* exportPrefix = "Quadrix_";

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "suite/texts.hpp"
 #include "ui/text/full_width.hpp"
 
 namespace morvane::suite {
@@ -65,19 +66,19 @@ Sjis safeFileNameComponent(const Sjis& text) {
 Sjis defaultSaveName(const Sjis& basePath, const Sjis& title) {
   if (!basePath.empty()) {
     const std::string name = nativePath(basePath).filename().string();
-    return text::trim(text::toSjis(name.substr(0, name.rfind('.')))) + ".CSV";
+    return text::trim(text::toSjis(name.substr(0, name.rfind('.')))) + texts::dataFileExtension;
   }
   if (!title.empty()) {
     const Sjis fullWidth = safeFileNameComponent(text::toFullWidth(title));
-    return text::trim(leftCharacters(fullWidth, titleNameBytes)) + ".CSV";
+    return text::trim(leftCharacters(fullWidth, titleNameBytes)) + texts::dataFileExtension;
   }
   return "*.CSV";
 }
 
 ChosenPath withCsvExtension(const std::filesystem::path& chosen) {
   std::string path = trimEnd(chosen.string());
-  if (endsWith(path, ".csv") || endsWith(path, ".CSV")) return {path, false};
-  return {path + ".CSV", true};
+  if (endsWith(path, ".csv") || endsWith(path, texts::dataFileExtension)) return {path, false};
+  return {path + texts::dataFileExtension, true};
 }
 
 bool tooManyDots(const std::filesystem::path& path, DotRule rule) {
@@ -123,7 +124,7 @@ std::string timeStamp(const std::tm& local) {
 std::filesystem::path exportFilePath(const std::filesystem::path& folder, const Sjis& prefix, const Sjis& baseName,
                                      const std::string& stampWhenNoFile) {
   const Sjis stamp = baseName.empty() ? Sjis(stampWhenNoFile) : baseName;
-  return folder / nativePath(safeFileNameComponent(text::trimRight(prefix + stamp)) + ".CSV");
+  return folder / nativePath(safeFileNameComponent(text::trimRight(prefix + stamp)) + texts::dataFileExtension);
 }
 
 }  // namespace morvane::suite

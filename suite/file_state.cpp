@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "suite/file_names.hpp"
+#include "suite/texts.hpp"
 
 namespace morvane::suite {
 namespace {
@@ -27,7 +28,7 @@ std::filesystem::path FileState::overwritePath() const {
       text::trim(displayPath(dataFile.parent_path() / nameWithoutExtension(dataFile))) == basePath) {
     return dataFile;
   }
-  return nativePath(basePath + ".CSV");
+  return nativePath(basePath + texts::dataFileExtension);
 }
 
 }  // namespace morvane::suite

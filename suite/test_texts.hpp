@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "stats/test_label.hpp"
+#include "suite/texts.hpp"
 
 namespace morvane::suite {
 
@@ -31,9 +32,9 @@ constexpr std::string_view TestLabelText(stats::TestLabel label) {
 constexpr std::string_view LevelWord(stats::TestLabel label) {
   switch (label) {
     case stats::TestLabel::P05:
-      return "５％";
+      return texts::level05;
     case stats::TestLabel::P01:
-      return "１％";
+      return texts::level01;
     case stats::TestLabel::P001:
       return "0.1%";
     case stats::TestLabel::NotSignificant:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "suite/texts.hpp"
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/print_job.hpp"
@@ -53,7 +54,8 @@ void drawHeaderAndFooter(ui::PrintDevice& p, const DataListHeader& h, int page, 
   for (int k = 0; k <= 3; ++k) p.line(160 + ruleStep * k, 156, 160 + ruleStep * k, 2540, black);
   p.setPenWidth(0);
 
-  if (!h.baseName.empty()) p.text(50, 2550, text::toSjis(texts::printFileNameCaption) + h.baseName + ".CSV");
+  if (!h.baseName.empty())
+    p.text(50, 2550, text::toSjis(texts::printFileNameCaption) + h.baseName + suite::texts::dataFileExtension);
   p.text(50, 2590, text::toSjis(texts::printDateTimeCaption) + dateAndTime);
 }
 
@@ -113,7 +115,8 @@ void Workbench::BUTTON12_ON() {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }
-  ui::runPrintJob("PRINTER", ui::a4Portrait, [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
+  ui::runPrintJob(suite::texts::printJobName, ui::a4Portrait,
+                  [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
 }
 
 }  // namespace morvane::twosample

@@ -32,12 +32,12 @@ constexpr ControlFont boxFonts[] = {
 };
 
 constexpr ControlFont buttonFonts[] = {
-    {"BUTTON3", face::mincho, 18, texts::calculateButton},  {"BUTTON1", face::mincho, 16, texts::newDataButton},
+    {"BUTTON3", face::mincho, 18, texts::calculateButton},  {"BUTTON1", face::mincho, 16, texts::newDataCaption},
     {"BUTTON2", face::mincho, 12, texts::deselectButton},   {"BUTTON9", face::mincho, 14, texts::clearAButton},
-    {"BUTTON10", face::mincho, 14, texts::clearBButton},    {"BUTTON11", face::mincho, 18, texts::exportButton},
+    {"BUTTON10", face::mincho, 14, texts::clearBButton},    {"BUTTON11", face::mincho, 18, texts::exportCaption},
     {"BUTTON12", face::mincho, 18, texts::dataPrintButton}, {"BUTTON13", face::mincho, 18, texts::resultsPrintButton},
     {"BUTTON14", face::mincho, 18, texts::quitButton},      {"BUTTON6", face::mincho, 16, texts::pasteTwoColumnsButton},
-    {"BUTTON4", face::mincho, 16, texts::pasteAButton},     {"BUTTON5", face::mincho, 16, texts::pasteBButton},
+    {"BUTTON4", face::mincho, 16, texts::groupA},           {"BUTTON5", face::mincho, 16, texts::groupB},
     {"BUTTON7", face::mincho, 16, texts::openButton},       {"BUTTON8", face::mincho, 16, texts::saveButton},
 };
 

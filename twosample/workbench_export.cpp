@@ -38,9 +38,8 @@ void Workbench::BUTTON11_ON() {
   if (!suite::askExport()) return;
 
   ui::Runtime::instance().setBusyPointer(true);
-  const ExportTexts exportTexts{text::trim(form_.textBox("EDIT10").text()),
-                                heading(form_, "EDIT8", texts::exportHeadingA),
-                                heading(form_, "EDIT9", texts::exportHeadingB), text::toSjis(params_.testTitle)};
+  const ExportTexts exportTexts{text::trim(form_.textBox("EDIT10").text()), heading(form_, "EDIT8", texts::groupA),
+                                heading(form_, "EDIT9", texts::groupB), text::toSjis(params_.testTitle)};
   suite::writeAndOpenExport(form_, suite::exportFileName(text::toSjis(params_.exportPrefix), data_.baseName),
                             buildExportFile(exportTexts, data_.valuesA, data_.valuesB, rows),
                             params_.minimizeAfterExport);

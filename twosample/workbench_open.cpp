@@ -33,13 +33,13 @@ void tellRefusal(DataFileOutcome outcome) {
       tell(texts::canNotUseCaption, texts::canNotUse);
       break;
     case DataFileOutcome::TooLong:
-      tell(texts::openBadDataCaption, texts::openTooLong);
+      tell(texts::badDataCaption, texts::openTooLong);
       break;
     case DataFileOutcome::TooLarge:
-      tell(texts::openBadDataCaption, texts::openTooLarge);
+      tell(texts::badDataCaption, texts::openTooLarge);
       break;
     case DataFileOutcome::TooManyDecimals:
-      tell(texts::openBadDataCaption, texts::openTooManyDecimals);
+      tell(texts::badDataCaption, texts::openTooManyDecimals);
       break;
     default:
       break;

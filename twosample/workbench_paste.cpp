@@ -27,10 +27,10 @@ struct PasteTexts {
   const char* lineCells;
 };
 
-constexpr PasteTexts twoColumnTexts{texts::pasteTwoColumnsRunning, texts::notTwoColumnsFirstLine,
-                                    texts::notTwoColumnsFirstLineEnd, texts::notTwoColumns};
-constexpr PasteTexts oneColumnTexts{texts::pasteOneColumnRunning, texts::notOneColumnFirstLine,
-                                    texts::notOneColumnFirstLineEnd, texts::notOneColumn};
+constexpr PasteTexts twoColumnTexts{texts::pasteTwoColumnsRunning, texts::notTwoColumnsFirstLine, texts::columnCountEnd,
+                                    texts::notTwoColumns};
+constexpr PasteTexts oneColumnTexts{texts::pasteOneColumnRunning, texts::notOneColumnFirstLine, texts::columnCountEnd,
+                                    texts::notOneColumn};
 
 // One paste run: the parse with its progress, and the way it ends.
 class PasteRun {
@@ -59,7 +59,7 @@ class PasteRun {
     });
     switch (cells.outcome) {
       case PasteOutcome::Ok:
-        if (cells.capped()) tell(texts::pasteCappedCaption, texts::pasteCapped);
+        if (cells.capped()) tell(texts::cautionCaption, texts::pasteCapped);
         return cells;
       case PasteOutcome::Empty:
         normalPointer();
@@ -121,7 +121,7 @@ class PasteRun {
   void refuse(const char* message) {
     normalPointer();
     ResetStatusPanels(canvas_);
-    tell(texts::pasteBadDataCaption, message);
+    tell(texts::badDataCapsCaption, message);
   }
 
   void finish() {

@@ -25,29 +25,27 @@ inline constexpr const char* descriptionCaptionA = "A group の説明";
 inline constexpr const char* descriptionCaptionB = "B group の説明";
 
 // The footer of a printed results page.
-inline constexpr const char* printedTitleCaption = "表   題 ： ";
-inline constexpr const char* printedGroupACaption = "A group ： ";
-inline constexpr const char* printedGroupBCaption = "B group ： ";
-inline constexpr const char* printedFileNameOpen = "[ File Name : ";
-inline constexpr const char* printedFileNameClose = ".csv ]";
+using suite::texts::printedFileNameClose;
+using suite::texts::printedFileNameOpen;
+using suite::texts::printedGroupACaption;
+using suite::texts::printedGroupBCaption;
+using suite::texts::printedTitleCaption;
 
 // Column headers of the list when a group has no description.
-inline constexpr const char* headerA = "  A group";
-inline constexpr const char* headerB = "  B group";
+using suite::texts::headerA;
+using suite::texts::headerB;
 
 // Refusals of a typed value.
 inline constexpr const char* dataFullCaption = "data full";
 inline constexpr const char* dataFull = "本プログラムでは、使用できるデータ件数は ４０,０００件までです。        ";
-inline constexpr const char* badDataCaption = "bad data";
+using suite::texts::badDataCaption;
 inline constexpr const char* outOfRange = "本プログラムで扱えるデータの範囲を超えています。         ";
 inline constexpr const char* tooManyDecimals = "入力できるデータは、小数点以下４桁までです。       ";
 
 // New data set, deletion and clearing.
-inline constexpr const char* newDataCaption = "データ入力・新規";
+using suite::texts::newDataCaption;
 inline constexpr const char* newDataNotice = " \r\nデータ入力を行います。  \r\n(入力可能件数=40,000件)         \r\n ";
-inline constexpr const char* newDataQuestion =
-    "現在のデータを全て初期化して、新規にデータ入力を行います。         \r\n( "
-    "データのみ消去され、ファイルは消去されません )\r\n\r\nよろしいですか？            \r\n ";
+using suite::texts::newDataQuestion;
 inline constexpr const char* deleteCaption = "delete";
 inline constexpr const char* deleteQuestion =
     "選択されたデータを削除します。　　よろしいですか？                "

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ui/error_texts.hpp"
 #include "ui/run_error.hpp"
 #include "ui/services.hpp"
 
@@ -36,21 +37,20 @@ AfterError ProgramErrorHandler(int number) {
   switch (number) {
     case error::Overflow:
       runtime.setBusyPointer(false);
-      messageBox("計算上、不適切なデータです。          "_sj, "不正なデータ"_sj);
+      messageBox(text::toSjis(texts::overflow), text::toSjis(texts::badDataCaption));
       return AfterError::EventWait;
     case error::BadFileContent:
       runtime.setBusyPointer(false);
-      messageBox("このファイルにデータがないか、取り扱い不可能なデータが存在しています。       "_sj, "不正なデータ"_sj);
+      messageBox(text::toSjis(texts::badFileContent), text::toSjis(texts::badDataCaption));
       return AfterError::EventWait;
     case error::MemoryExhausted:
-      messageBox("メモリー不足のエラーが発生しました。     "_sj, "メモリー不足"_sj);
+      messageBox(text::toSjis(texts::memoryExhausted), text::toSjis(texts::memoryCaption));
       break;
     case error::SystemFailure:
-      messageBox("システムに問題があるか、ネットワークが切断されています。       \r\n確認して下さい。     "_sj,
-                 "システムエラー"_sj);
+      messageBox(text::toSjis(texts::systemFailure), text::toSjis(texts::systemErrorCaption));
       break;
     default:
-      messageBox("エラーが発生しました。     \r\n発生原因を確認して下さい。    "_sj, "エラー"_sj);
+      messageBox(text::toSjis(texts::generalErrorText), text::toSjis(texts::errorCaption));
       break;
   }
   const bool fromFileCommand = FileCommandScope::active();

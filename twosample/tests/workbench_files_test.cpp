@@ -252,10 +252,9 @@ TEST_F(Open, RefusedFilesChangeNothing) {
       {"empty file", "", false, texts::canNotUseCaption, texts::canNotUse},
       {"no description line", "t, , \r\n", false, texts::canNotUseCaption, texts::canNotUse},
       {"line without comma", header + "1,2, \r\n3\r\n", false, texts::canNotUseCaption, texts::canNotUse},
-      {"decimals", header + "12.3456,7.12345, \r\n", false, texts::openBadDataCaption, texts::openTooManyDecimals},
-      {"long B beside an empty A", header + ",123456789012345, \r\n", false, texts::openBadDataCaption,
-       texts::openTooLong},
-      {"too large", header + "1,1000000000, \r\n", false, texts::openBadDataCaption, texts::openTooLarge},
+      {"decimals", header + "12.3456,7.12345, \r\n", false, texts::badDataCaption, texts::openTooManyDecimals},
+      {"long B beside an empty A", header + ",123456789012345, \r\n", false, texts::badDataCaption, texts::openTooLong},
+      {"too large", header + "1,1000000000, \r\n", false, texts::badDataCaption, texts::openTooLarge},
       {"Z key", header + "1,2, \r\n", true, texts::openCancelledCaption, texts::openCancelled},
   };
   for (const auto& c : cases) {

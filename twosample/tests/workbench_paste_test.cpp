@@ -68,22 +68,20 @@ TEST_F(Paste, RefusalsAndCancelsChangeNothing) {
     const char* caption;
     Sjis message;
   };
-  const Sjis threeColumns =
-      text::toSjis(texts::notTwoColumnsFirstLine) + "3" + text::toSjis(texts::notTwoColumnsFirstLineEnd);
-  const Sjis twoColumns =
-      text::toSjis(texts::notOneColumnFirstLine) + "2" + text::toSjis(texts::notOneColumnFirstLineEnd);
+  const Sjis threeColumns = text::toSjis(texts::notTwoColumnsFirstLine) + "3" + text::toSjis(texts::columnCountEnd);
+  const Sjis twoColumns = text::toSjis(texts::notOneColumnFirstLine) + "2" + text::toSjis(texts::columnCountEnd);
   const Case cases[] = {
       {"BUTTON6_ON", std::nullopt, false, texts::noClipboardCaption, text::toSjis(texts::noClipboardText)},
       {"BUTTON6_ON", " \n", false, texts::noClipboardCaption, text::toSjis(texts::emptyClipboardText)},
       {"BUTTON6_ON", "1\t2\t3\n4\t5\t6\n", false, texts::cannotPasteCaption, threeColumns},
       {"BUTTON6_ON", "1\t2\n3\n", false, texts::cannotPasteCaption, text::toSjis(texts::notTwoColumns)},
-      {"BUTTON6_ON", "1\t2\n3\t12345678901\n", false, texts::pasteBadDataCaption, text::toSjis(texts::pasteOutOfRange)},
-      {"BUTTON6_ON", "1\t0.00001\n", false, texts::pasteBadDataCaption, text::toSjis(texts::pasteTooManyDecimals)},
-      {"BUTTON6_ON", "見出し\t項目\n", false, texts::pasteBadDataCaption, text::toSjis(texts::pasteNoNumbers)},
+      {"BUTTON6_ON", "1\t2\n3\t12345678901\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteOutOfRange)},
+      {"BUTTON6_ON", "1\t0.00001\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteTooManyDecimals)},
+      {"BUTTON6_ON", "見出し\t項目\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers)},
       {"BUTTON6_ON", "1\t2\n", true, texts::pasteCancelledCaption, text::toSjis(texts::pasteCancelled)},
       {"BUTTON4_ON", "1\t2\n", false, texts::cannotPasteCaption, twoColumns},
       {"BUTTON4_ON", "1\n2 3\n", false, texts::cannotPasteCaption, text::toSjis(texts::notOneColumn)},
-      {"BUTTON5_ON", "abc\n", false, texts::pasteBadDataCaption, text::toSjis(texts::pasteNoNumbers)},
+      {"BUTTON5_ON", "abc\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers)},
       {"BUTTON5_ON", "1\n", true, texts::pasteCancelledCaption, text::toSjis(texts::pasteCancelled)},
   };
   for (const auto& c : cases) {
@@ -137,7 +135,7 @@ TEST_F(Paste, TakesTheFirstFortyThousandLines) {
   fakes.clipboard.text = block;
   form().fire("BUTTON6_ON");
   ASSERT_EQ(fakes.messages.shown.size(), 2u);
-  EXPECT_EQ(fakes.messages.shown[1].caption, text::toSjis(texts::pasteCappedCaption));
+  EXPECT_EQ(fakes.messages.shown[1].caption, text::toSjis(texts::cautionCaption));
   EXPECT_EQ(list().count(), 40000);
   EXPECT_EQ(data().countB, 40000);
 }
