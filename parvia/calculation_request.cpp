@@ -28,7 +28,7 @@ void Parvia::BUTTON3_ON() {
   Pairs pairs = PairsOfRows(list.rows());
   if (pairs.count() == 0) {
     // Nothing to calculate with; the rows stay for the user to complete.
-    tell(texts::noPairsCaption, texts::noPairs);
+    tell(texts::cannotCalculateCaption, texts::cannotCalculate);
     data.calcAborted = 1;
     return;
   }

@@ -12,6 +12,11 @@ inline constexpr const char* statusComplete = " *** Complete ***";
 inline constexpr const char* noDataCaption = "NO DATA";
 inline constexpr const char* noData = "データがありません。        ";
 
+// The calculation.
+inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* calculationCancelledCaption = "キャンセル";
+inline constexpr const char* calculationCancelled = "計算がキャンセルされました。     \r\n    ";
+
 // Saving.
 inline constexpr const char* saveDialogCaption = "ファイルの保存";
 inline constexpr const char* dataFileFilter = "CSVﾌｧｲﾙ(*.CSV);すべてのファイル(*.*)";
