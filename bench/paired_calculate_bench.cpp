@@ -4,8 +4,6 @@
 // phases still yield to an empty event queue.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,11 +39,3 @@ void BM_PairedCalculateCommand_40000(benchmark::State& state) {
 BENCHMARK(BM_PairedCalculateCommand_40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -15,11 +15,6 @@ using ui::DrawOp;
 
 namespace {
 
-// Ten pairs whose differences are all positive: t = 7.107 (df 9), the
-// signed-rank T = 0 of 10, decided by the table.
-const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"}, {"15.2", "15.8"},
-                        {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"}, {"12.2", "12.8"}, {"13.5", "14.6"}};
-
 class PairedCalculation : public ParviaTest {
  protected:
   Parvia& startWith(const Cells& rows) {
@@ -40,12 +35,6 @@ class PairedCalculation : public ParviaTest {
   void expectRestored(const std::string& name) {
     EXPECT_TRUE(form().button("BUTTON3").enabled()) << name;
     EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << name;
-  }
-  void restart() {
-    fakes.messages.shown.clear();
-    fakes.keys = {};
-    TearDown();
-    SetUp();
   }
 };
 

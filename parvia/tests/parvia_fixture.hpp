@@ -21,6 +21,12 @@ namespace morvane::parvia::testing {
 
 using twosample::testing::Cells;
 
+// Ten pairs whose differences are all positive: t = 7.107 (df 9), the
+// signed-rank T = 0 of 10, decided by the table.
+inline const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"},
+                               {"15.2", "15.8"}, {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"},
+                               {"12.2", "12.8"}, {"13.5", "14.6"}};
+
 class ParviaProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,6 +68,15 @@ class ParviaTest : public twosample::testing::WorkbenchDataTest<ParviaProgramTes
     return start();
   }
   static void writeModeFile(const std::string& bytes) { write("SYS_F/NYUURYOKU", bytes); }
+
+  // No program and the runtime as new, the boxes shown and the keys held
+  // forgotten, for the next case of a table.
+  void restart() {
+    fakes.messages.shown.clear();
+    fakes.keys = {};
+    TearDown();
+    SetUp();
+  }
 
   // A click on a row, which gives the list the focus.
   void select(int index) {

@@ -16,9 +16,6 @@ using ui::PrintOp;
 
 namespace {
 
-const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"}, {"15.2", "15.8"},
-                        {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"}, {"12.2", "12.8"}, {"13.5", "14.6"}};
-
 class ResultsPrint : public ParviaTest {
  protected:
   Parvia& startWith(const Cells& rows) {
@@ -28,13 +25,6 @@ class ResultsPrint : public ParviaTest {
     return program;
   }
   void print() { form().button("BUTTON13").userClick(); }
-
-  void restart() {
-    fakes.messages.shown.clear();
-    fakes.keys = {};
-    TearDown();
-    SetUp();
-  }
 
   struct Item {
     std::string text;
