@@ -14,6 +14,7 @@
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
 #include "twosample/compaction.hpp"
+#include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
@@ -23,6 +24,7 @@ namespace morvane::indiva {
 using namespace ui;
 using suite::CheckZKeyCancel;
 using suite::ProgressPhase;
+using twosample::tell;
 
 namespace {
 
@@ -35,20 +37,20 @@ void refused(Indiva& program) {
 bool refuseTooFewValues(Indiva& program) {
   const auto& data = program.state().data;
   if (data.countA >= 4 && data.countB >= 4) return false;
-  messageBox(text::toSjis(texts::cannotCalculate), text::toSjis(texts::cannotCalculateCaption));
+  tell(texts::cannotCalculateCaption, texts::cannotCalculate);
   refused(program);
   return true;
 }
 
 void refuseZeroVariance(Indiva& program) {
   Runtime::instance().setBusyPointer(false);
-  messageBox(text::toSjis(texts::zeroVariance), text::toSjis(texts::zeroVarianceCaption));
+  tell(texts::zeroVarianceCaption, texts::zeroVariance);
   suite::ResetStatusPanels(program.canvas());
   refused(program);
 }
 
 void refuseEqualMeans(Indiva& program) {
-  messageBox(text::toSjis(texts::noDetail), text::toSjis(texts::noDetailCaption));
+  tell(texts::noDetailCaption, texts::noDetail);
   pause(20);
   program.form().setEnabled(true);
   program.form().bringToFront();
@@ -145,7 +147,7 @@ void Indiva::BUTTON3_ON() {
   form_.setInputMethod(false);
   auto& list = form_.listBox("LIST1");
   if (list.count() == 0) {
-    messageBox(text::toSjis(twosample::texts::noData), text::toSjis(texts::noDataCaption));
+    tell(texts::noDataCaption, twosample::texts::noData);
     data.calcAborted = 1;
     state_.lastCalculation = CalculationEnd::Refused;
     return;

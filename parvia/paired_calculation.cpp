@@ -19,6 +19,7 @@
 #include "suite/calculation_exits.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/workbench_messages.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
 
@@ -27,10 +28,9 @@ namespace morvane::parvia {
 using namespace ui;
 using suite::CheckZKeyCancel;
 using suite::ProgressPhase;
+using twosample::tell;
 
 namespace {
-
-void tell(const char* caption, const char* message) { messageBox(sj(message), sj(caption)); }
 
 void refused(ProgramState& state) {
   state.data.calcAborted = 1;
