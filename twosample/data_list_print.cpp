@@ -8,6 +8,7 @@
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/print_job.hpp"
+#include "ui/print_texts.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/services.hpp"
 #include "ui/text/number_format.hpp"
@@ -113,7 +114,8 @@ void Workbench::BUTTON12_ON() {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }
-  ui::runPrintJob("PRINTER", ui::a4Portrait, [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
+  ui::runPrintJob(ui::texts::printJobName, ui::a4Portrait,
+                  [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
 }
 
 }  // namespace morvane::twosample
