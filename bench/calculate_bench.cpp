@@ -4,9 +4,6 @@
 // yield 624 times to an empty event queue.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-
 #include "bench/sample_data.hpp"
 #include "bench/started_program.hpp"
 #include "indiva/indiva.hpp"
@@ -27,11 +24,3 @@ void BM_CalculateCommand_40000(benchmark::State& state) {
 BENCHMARK(BM_CalculateCommand_40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

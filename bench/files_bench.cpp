@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -29,8 +27,7 @@ void PasteTwoColumns(benchmark::State& state) {
   Program program;
   const std::string text = bench::twoColumnText(rows, 0);
   for (auto _ : state) {
-    program.fakes().clipboard.text = text;
-    program.form().fire("BUTTON6_ON");
+    program.paste(text);
   }
   if (program.list().count() != rows) state.SkipWithError("not pasted");
   state.counters["clipboard_bytes"] = static_cast<double>(text.size());
@@ -49,9 +46,8 @@ void PasteBinaryClipboard10MB(benchmark::State& state) {
                         : std::string{static_cast<char>(0xC0 | (byte >> 6)), static_cast<char>(0x80 | (byte & 0x3F))};
   }
   for (auto _ : state) {
-    program.fakes().clipboard.text = text;
     program.fakes().messages.shown.clear();
-    program.form().fire("BUTTON6_ON");
+    program.paste(text);
   }
   const auto& shown = program.fakes().messages.shown;
   if (shown.empty() || shown.back().caption != "CAN NOT PASTE") state.SkipWithError("not refused");
@@ -60,11 +56,9 @@ BENCHMARK(PasteBinaryClipboard10MB)->Unit(benchmark::kMillisecond);
 
 void SaveDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
-  program.form().fire("BUTTON6_ON");
+  program.paste(bench::twoColumnText(rows, 0));
   for (auto _ : state) {
-    program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.form().fire("BUTTON8_ON");
+    program.saveAs(fs::path("Indiva_DAT/bench.CSV"));
   }
   if (!fs::exists("Indiva_DAT/bench.CSV")) state.SkipWithError("not saved");
 }
@@ -72,13 +66,10 @@ BENCHMARK(SaveDataFile)->Unit(benchmark::kMillisecond);
 
 void OpenDataFile(benchmark::State& state) {
   Program program;
-  program.fakes().clipboard.text = bench::twoColumnText(rows, 0);
-  program.form().fire("BUTTON6_ON");
-  program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-  program.form().fire("BUTTON8_ON");
+  program.paste(bench::twoColumnText(rows, 0));
+  program.saveAs(fs::path("Indiva_DAT/bench.CSV"));
   for (auto _ : state) {
-    program.fakes().fileDialogs.answers = {fs::path("Indiva_DAT/bench.CSV")};
-    program.form().fire("BUTTON7_ON");
+    program.open(fs::path("Indiva_DAT/bench.CSV"));
   }
   if (program.state().data.countA != rows) state.SkipWithError("not opened");
 }
@@ -102,12 +93,3 @@ void ReadDataFile(benchmark::State& state) {
 BENCHMARK(ReadDataFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

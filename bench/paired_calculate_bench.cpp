@@ -4,16 +4,12 @@
 // phases still yield to an empty event queue.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/started_program.hpp"
 #include "parvia/parvia.hpp"
 #include "twosample/data_list_line.hpp"
-#include "ui/runtime.hpp"
-#include "ui/testing/fake_services.hpp"
 
 namespace {
 
@@ -32,16 +28,10 @@ std::vector<text::Sjis> rows() {
 }
 
 void BM_PairedCalculateCommand_40000(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "morvane-paired-calculate-bench";
-  std::filesystem::create_directories(dir / "SYS_F");
-  std::filesystem::current_path(dir);
-  ui::fake::FakeServices fakes;
-  parvia::Parvia program;
-  ui::Runtime::instance().dispatch([&] { program.startup(); });
-  program.form().fire("MAINFORM_START");
+  bench::StartedProgram<parvia::Parvia> program;
   const auto lines = rows();
   for (auto _ : state) {
-    program.form().listBox("LIST1").replaceAll(lines);
+    program.list().replaceAll(lines);
     program.form().button("BUTTON3").userClick();
   }
   if (program.state().lastCalculation != parvia::CalculationEnd::Completed) state.SkipWithError("not completed");
@@ -49,12 +39,3 @@ void BM_PairedCalculateCommand_40000(benchmark::State& state) {
 BENCHMARK(BM_PairedCalculateCommand_40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  morvane::ui::Runtime::instance().setPausesEnabled(false);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -76,8 +75,7 @@ void PastePairs(benchmark::State& state) {
   Program p;
   const std::string text = bench::twoColumnText(rows, 1);
   for (auto _ : state) {
-    p.fakes().clipboard.text = text;
-    p.form().fire("BUTTON6_ON");
+    p.paste(text);
   }
   if (p.list().count() != rows) state.SkipWithError("not pasted");
 }
@@ -85,25 +83,13 @@ BENCHMARK(PastePairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void OpenPairs(benchmark::State& state) {
   Program p;
-  p.fakes().clipboard.text = bench::twoColumnText(rows, 1);
-  p.form().fire("BUTTON6_ON");
-  p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-  p.form().fire("BUTTON8_ON");
+  p.paste(bench::twoColumnText(rows, 1));
+  p.saveAs(fs::path("Parvia_DAT/bench.CSV"));
   for (auto _ : state) {
-    p.fakes().fileDialogs.answers = {fs::path("Parvia_DAT/bench.CSV")};
-    p.form().fire("BUTTON7_ON");
+    p.open(fs::path("Parvia_DAT/bench.CSV"));
   }
   if (p.state().data.countA != rows) state.SkipWithError("not opened");
 }
 BENCHMARK(OpenPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

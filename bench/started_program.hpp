@@ -48,6 +48,21 @@ class StartedProgram {
   auto& state() { return program_->state(); }
   ui::fake::FakeServices& fakes() { return fakes_; }
 
+  // The workbench's paste, save-as and open commands, the clipboard holding
+  // the text and the file dialog answered with the file.
+  void paste(const std::string& text) {
+    fakes_.clipboard.text = text;
+    form().fire("BUTTON6_ON");
+  }
+  void saveAs(const std::filesystem::path& file) {
+    fakes_.fileDialogs.answers = {file};
+    form().fire("BUTTON8_ON");
+  }
+  void open(const std::filesystem::path& file) {
+    fakes_.fileDialogs.answers = {file};
+    form().fire("BUTTON7_ON");
+  }
+
  private:
   ui::fake::WorkingFolder folder_;
   ui::fake::FakeServices fakes_;

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "stats/test_label.hpp"
+#include "suite/advice_colour.hpp"
 
 namespace morvane::indiva {
 
 using stats::TestLabel;
 
-enum class AdviceColour : std::uint8_t { Blue, Navy, Red };  // (0,0,255), (0,0,128), (255,0,0)
+using suite::AdviceColour;
 
 // Which test labels a row applies to.
 enum class LabelKey : std::uint8_t { NotSignificant, Significant, Any };

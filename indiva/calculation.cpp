@@ -8,10 +8,13 @@
 #include "indiva/indiva.hpp"
 #include "indiva/report_drawing.hpp"
 #include "indiva/results_report.hpp"
+#include "indiva/texts.hpp"
 #include "suite/calculation_cancel.hpp"
+#include "suite/calculation_exits.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
 #include "twosample/compaction.hpp"
+#include "twosample/workbench_messages.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
@@ -21,10 +24,9 @@ namespace morvane::indiva {
 using namespace ui;
 using suite::CheckZKeyCancel;
 using suite::ProgressPhase;
+using twosample::tell;
 
 namespace {
-
-constexpr const char* runningText = " 計算中です( [Ｚ]･keyでキャンセル )。";
 
 // Each refusal ends the calculation with its message and sets calcAborted.
 void refused(Indiva& program) {
@@ -35,22 +37,20 @@ void refused(Indiva& program) {
 bool refuseTooFewValues(Indiva& program) {
   const auto& data = program.state().data;
   if (data.countA >= 4 && data.countB >= 4) return false;
-  messageBox(
-      "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。"_sj,
-      "BAD DATA");
+  tell(texts::cannotCalculateCaption, texts::cannotCalculate);
   refused(program);
   return true;
 }
 
 void refuseZeroVariance(Indiva& program) {
   Runtime::instance().setBusyPointer(false);
-  messageBox("この標本では検定できません。  "_sj, "BAD DATA!");
+  tell(texts::zeroVarianceCaption, texts::zeroVariance);
   suite::ResetStatusPanels(program.canvas());
   refused(program);
 }
 
 void refuseEqualMeans(Indiva& program) {
-  messageBox("これらの標本では、詳細な計算はできません !  　　　  "_sj, "BAD DATA !");
+  tell(texts::noDetailCaption, texts::noDetail);
   pause(20);
   program.form().setEnabled(true);
   program.form().bringToFront();
@@ -65,7 +65,7 @@ void refuseEqualMeans(Indiva& program) {
 void startWorking(Indiva& program) {
   program.form().timer("TIMER1").setTimerEnabled(true);
   Runtime::instance().setBusyPointer(true);
-  suite::ShowRunningText(program.canvas(), text::toSjis(runningText));
+  suite::ShowRunningText(program.canvas(), text::toSjis(texts::calculationRunning));
   ProgressPhase(program.canvas(), 4);
   auto& state = program.state();
   state.pTextF.clear();
@@ -127,20 +127,13 @@ void drawReport(Canvas& c, const ResultsReport& r, ProgramState& state) {
 
 // The common exit after section (6), unless Z is held at the very end.
 void complete(Indiva& program) {
-  program.form().button("BUTTON3").setEnabled(true);
-  CheckZKeyCancel();
-  suite::FinalIndicator(program.canvas());
-  pause(200);
-  suite::ShowCompleteText(program.canvas());
+  suite::ShowCalculationComplete(program.form().button("BUTTON3"), program.canvas());
   program.state().lastCalculation = CalculationEnd::Completed;
 }
 
 // The common exit of a Z-key cancel: the message and the empty template.
 void cancelled(Indiva& program) {
-  program.form().button("BUTTON3").setEnabled(true);
-  suite::ResetStatusPanels(program.canvas());
-  Runtime::instance().setBusyPointer(false);
-  messageBox("計算がキャンセルされました。     \r\n    "_sj, "キャンセル"_sj);
+  suite::ShowCalculationCancelled(program.form().button("BUTTON3"), program.canvas());
   program.SAKUZU();
   program.state().lastCalculation = CalculationEnd::Cancelled;
 }
@@ -154,7 +147,7 @@ void Indiva::BUTTON3_ON() {
   form_.setInputMethod(false);
   auto& list = form_.listBox("LIST1");
   if (list.count() == 0) {
-    messageBox(text::toSjis(twosample::texts::noData), "NO DATA");
+    tell(texts::noDataCaption, twosample::texts::noData);
     data.calcAborted = 1;
     state_.lastCalculation = CalculationEnd::Refused;
     return;

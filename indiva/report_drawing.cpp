@@ -20,13 +20,13 @@ void drawAdvice(Canvas& c, const Advice& advice, int x, int y, int step) {
   c.setFont({face::mincho, advice.fontSize});
   for (int i = 0; i < advice.lineCount; ++i) {
     const auto& line = advice.lines[static_cast<std::size_t>(i)];
-    if (!line.empty()) shadowText(c, x, y + step * i, sj(line), adviceColour(advice.colour));
+    if (!line.empty()) shadowText(c, x, y + step * i, sj(line), suite::AdviceRgb(advice.colour));
   }
 }
 
 void drawPValue(Canvas& c, int y, const Sjis& p) {
   c.setFont({face::mincho, 12});
-  shadowText(c, 510, y, "( P= " + p + " )");
+  shadowText(c, 510, y, sj(texts::pValueOpen) + p + sj(texts::pValueClose));
   c.setFont({face::mincho, 16});
 }
 
@@ -34,7 +34,7 @@ void drawPValue(Canvas& c, int y, const Sjis& p) {
 
 Sjis pValueText(double p) { return formatPicture(p, "##.########"); }
 
-Sjis rankSumPText(const ResultsReport& r) { return r.rankApproximate ? pValueText(r.pRank) : sj("標本数不足"); }
+Sjis rankSumPText(const ResultsReport& r) { return r.rankApproximate ? pValueText(r.pRank) : sj(texts::pByTable); }
 
 void drawTitleAndFrames(Canvas& c) {
   c.setFont({face::mincho, 16});

@@ -16,18 +16,6 @@ inline text::Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
 
 inline text::Sjis labelText(stats::TestLabel l) { return sj(suite::TestLabelText(l)); }
 
-inline ui::Rgb adviceColour(AdviceColour c) {
-  switch (c) {
-    case AdviceColour::Navy:
-      return ui::color::navy;
-    case AdviceColour::Red:
-      return ui::color::red;
-    case AdviceColour::Blue:
-      break;
-  }
-  return ui::color::blue;
-}
-
 // A statistic line is black when its test applies to the data, else grey.
 inline ui::Rgb statisticColour(bool applies) { return applies ? ui::color::black : ui::color::grey; }
 

@@ -72,7 +72,7 @@ void normality(PrintDevice& p, const ResultsReport& r) {
 // empty line writes nothing.
 void advice(PrintDevice& p, const Advice& a, double x, std::initializer_list<double> ys) {
   p.setFontSize(10);
-  p.setTextColor(adviceColour(a.colour));
+  p.setTextColor(suite::AdviceRgb(a.colour));
   int i = 0;
   for (double y : ys) {
     if (i >= a.lineCount) break;
@@ -97,9 +97,7 @@ void sectionAdvice(PrintDevice& p, const ResultsReport& r, AdviceSection section
   advice(p, PrintedAdvice(r, section), 1030, {top + 18, top + 58, top + 98});
 }
 
-Sjis pLine(const Sjis& pText) {
-  return sj(texts::printedPValueOpen) + text::trim(pText) + sj(texts::printedPValueClose);
-}
+Sjis pLine(const Sjis& pText) { return sj(texts::printedPValueOpen) + text::trim(pText) + sj(texts::pValueClose); }
 
 // Heading, statistic in two parts and p-value line of a test section.
 void testSection(PrintDevice& p, const char* heading, double y, const Sjis& part1, double part2X, const Sjis& part2,

@@ -8,6 +8,7 @@
 #include "indiva/results_page.hpp"
 #include "suite/texts.hpp"
 #include "ui/print_job.hpp"
+#include "ui/print_texts.hpp"
 #include "ui/program_error_handler.hpp"
 
 namespace morvane::indiva {
@@ -22,7 +23,7 @@ void Indiva::BUTTON13_ON() {
   if (state_.data.calcAborted == 1 || state_.lastCalculation != CalculationEnd::Completed) return;
   form_.setInputMethod(false);
 
-  ui::runPrintJob(suite::texts::printJobName, ui::a4Portrait, [this](ui::PrintDevice& printer) {
+  ui::runPrintJob(ui::texts::printJobName, ui::a4Portrait, [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
     page.report = ComputeResults(twosample::ReadValues(data.valuesA, data.countA),

@@ -31,9 +31,7 @@ Indiva::Indiva() : form_(mainFormLayout()), workbench_(form_, state_.data, workb
 Indiva::~Indiva() = default;
 
 int Indiva::run() {
-  auto& runtime = ui::Runtime::instance();
-  runtime.setErrorHandler(ui::ProgramErrorHandler);
-  return runtime.run([this] { startup(); }, [this] { form_.fire("MAINFORM_START"); });
+  return ui::RunProgram(form_, [this] { startup(); });
 }
 
 void Indiva::startup() {

@@ -35,10 +35,22 @@ inline constexpr const char* studentHeading = "(4) Student t test of means";
 inline constexpr const char* welchHeading = "(5) Welch t test of means";
 inline constexpr const char* wilcoxonHeading = "(6) Wilcoxon rank-sum test";
 
+// The calculation and the report's p-values.
+inline constexpr const char* zeroVarianceCaption = "BAD DATA!";
+inline constexpr const char* zeroVariance = "この標本では検定できません。  ";
+using suite::texts::calculationRunning;
+using suite::texts::noDataCaption;
+using twosample::texts::cannotCalculate;
+using twosample::texts::cannotCalculateCaption;
+using twosample::texts::noDetail;
+using twosample::texts::noDetailCaption;
+using twosample::texts::pByTable;
+using twosample::texts::pValueClose;
+using twosample::texts::pValueOpen;
+
 // The printed results page.
 inline constexpr const char* printedStatisticsColumns = "Sample      Mean        S.D.      S.E.";
-inline constexpr const char* printedPValueOpen = "( P = ";
-inline constexpr const char* printedPValueClose = " )";
+using twosample::texts::printedPValueOpen;
 inline constexpr const char* printedRankSumPTooFew = "( P = 標本数不足 )";
 
 // The column heads of the printed data list.

@@ -5,13 +5,11 @@
 #include "parvia/keep_pairs.hpp"
 #include "parvia/parvia.hpp"
 #include "parvia/texts.hpp"
-#include "ui/services.hpp"
+#include "twosample/workbench_messages.hpp"
 
 namespace morvane::parvia {
 
-namespace {
-void tell(const char* caption, const char* message) { ui::messageBox(text::toSjis(message), text::toSjis(caption)); }
-}  // namespace
+using twosample::tell;
 
 void Parvia::BUTTON3_ON() {
   auto& data = state_.data;
@@ -28,7 +26,7 @@ void Parvia::BUTTON3_ON() {
   Pairs pairs = PairsOfRows(list.rows());
   if (pairs.count() == 0) {
     // Nothing to calculate with; the rows stay for the user to complete.
-    tell(texts::badDataCapsCaption, texts::noPairs);
+    tell(texts::cannotCalculateCaption, texts::cannotCalculate);
     data.calcAborted = 1;
     return;
   }

@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "stats/test_label.hpp"
+#include "suite/advice_colour.hpp"
 
 namespace morvane::parvia {
 
-enum class AdviceColour : std::uint8_t { Blue, Navy, Red };  // (0,0,255), (0,0,128), (255,0,0)
+using suite::AdviceColour;
 
 // Which labels of its section a row applies to.  Significant is every label
 // but "( N.S. )" and "(検定不能)".

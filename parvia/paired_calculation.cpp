@@ -16,8 +16,10 @@
 #include "parvia/report_format.hpp"
 #include "parvia/texts.hpp"
 #include "suite/calculation_cancel.hpp"
+#include "suite/calculation_exits.hpp"
 #include "suite/calculation_guard.hpp"
 #include "suite/status_panels.hpp"
+#include "twosample/workbench_messages.hpp"
 #include "ui/runtime.hpp"
 #include "ui/services.hpp"
 
@@ -26,10 +28,9 @@ namespace morvane::parvia {
 using namespace ui;
 using suite::CheckZKeyCancel;
 using suite::ProgressPhase;
+using twosample::tell;
 
 namespace {
-
-void tell(const char* caption, const char* message) { messageBox(sj(message), sj(caption)); }
 
 void refused(ProgramState& state) {
   state.data.calcAborted = 1;
@@ -39,14 +40,14 @@ void refused(ProgramState& state) {
 bool refuseTooFewPairs(Parvia& program) {
   const auto& data = program.state().data;
   if (data.countA >= 4 && data.countB >= 4) return false;
-  tell(texts::badDataCapsCaption, texts::noPairs);
+  tell(texts::cannotCalculateCaption, texts::cannotCalculate);
   refused(program.state());
   return true;
 }
 
 void refuseZeroVariance(Parvia& program) {
   Runtime::instance().setBusyPointer(false);
-  tell(texts::badDataCapsCaption, texts::noPairs);
+  tell(texts::cannotCalculateCaption, texts::cannotCalculate);
   suite::ResetStatusPanels(program.canvas());
   refused(program.state());
 }
@@ -95,7 +96,7 @@ void drawUpToTheTStatistic(Canvas& c, const PairedReport& r) {
 // The t statistic is 0: no p-value, no verdicts; the sections drawn stay.
 // The data set is not touched (its changes still want saving).
 void stopAtZeroT(Parvia& program) {
-  tell(texts::zeroTCaption, texts::zeroT);
+  tell(texts::noDetailCaption, texts::noDetail);
   pause(20);
   program.form().setEnabled(true);
   program.form().bringToFront();
@@ -118,21 +119,14 @@ void drawVerdicts(Canvas& c, const PairedReport& r, ProgramState& state) {
 }
 
 void complete(Parvia& program) {
-  program.form().button("BUTTON3").setEnabled(true);
-  CheckZKeyCancel();
-  suite::FinalIndicator(program.canvas());
-  pause(200);
-  suite::ShowCompleteText(program.canvas());
+  suite::ShowCalculationComplete(program.form().button("BUTTON3"), program.canvas());
   program.state().lastCalculation = CalculationEnd::Completed;
 }
 
 // A Z-key cancel: the message and the empty template in place of the
 // partial report.
 void cancelled(Parvia& program) {
-  program.form().button("BUTTON3").setEnabled(true);
-  suite::ResetStatusPanels(program.canvas());
-  Runtime::instance().setBusyPointer(false);
-  tell(texts::cancelledCaption, texts::cancelled);
+  suite::ShowCalculationCancelled(program.form().button("BUTTON3"), program.canvas());
   program.SAKUZU();
   program.state().lastCalculation = CalculationEnd::Cancelled;
 }

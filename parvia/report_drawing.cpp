@@ -27,7 +27,7 @@ void drawAdvice(Canvas& c, const Advice& advice, int x, std::initializer_list<in
   for (int y : ys) {
     if (i >= advice.lineCount) break;
     const auto& line = advice.lines[static_cast<std::size_t>(i++)];
-    if (!line.empty()) shadowText(c, x, y, sj(line), adviceColour(advice.colour));
+    if (!line.empty()) shadowText(c, x, y, sj(line), suite::AdviceRgb(advice.colour));
   }
 }
 

@@ -14,18 +14,6 @@ using text::Sjis;
 
 Sjis labelText(stats::TestLabel label) { return sj(suite::TestLabelText(label)); }
 
-ui::Rgb adviceColour(AdviceColour colour) {
-  switch (colour) {
-    case AdviceColour::Navy:
-      return ui::color::navy;
-    case AdviceColour::Red:
-      return ui::color::red;
-    case AdviceColour::Blue:
-      break;
-  }
-  return ui::color::blue;
-}
-
 ui::Rgb tStatisticColour(const PairedReport& r) { return r.normalityClass == 1 ? ui::color::black : ui::color::grey; }
 
 namespace {

@@ -15,7 +15,6 @@ namespace morvane::parvia {
 inline text::Sjis sj(std::string_view utf8) { return text::toSjis(utf8); }
 
 text::Sjis labelText(stats::TestLabel label);
-ui::Rgb adviceColour(AdviceColour colour);
 
 // The t statistic is black when the differences are normal (class 1), as
 // the test then applies; else grey.

@@ -78,7 +78,7 @@ void statistics(PrintDevice& p, const PairedReport& r) {
 // line at each place.
 void advice(PrintDevice& p, const Advice& a, std::initializer_list<double> ys) {
   p.setFontSize(a.fontSize - 2);
-  p.setTextColor(adviceColour(a.colour));
+  p.setTextColor(suite::AdviceRgb(a.colour));
   int i = 0;
   for (double y : ys) {
     if (i >= a.lineCount) break;

@@ -6,6 +6,7 @@
 #include "parvia/results_page.hpp"
 #include "suite/texts.hpp"
 #include "ui/print_job.hpp"
+#include "ui/print_texts.hpp"
 #include "ui/program_error_handler.hpp"
 
 namespace morvane::parvia {
@@ -30,7 +31,7 @@ void Parvia::BUTTON13_ON() {
   if (!printable(state_)) return;
   form_.setInputMethod(false);
 
-  ui::runPrintJob(suite::texts::printJobName, ui::a4Portrait, [this](ui::PrintDevice& printer) {
+  ui::runPrintJob(ui::texts::printJobName, ui::a4Portrait, [this](ui::PrintDevice& printer) {
     const auto& data = state_.data;
     ResultsPage page;
     page.report = ComputePairedReport(twosample::ReadValues(data.valuesA, data.countA),

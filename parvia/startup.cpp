@@ -42,9 +42,7 @@ Parvia::Parvia()
 Parvia::~Parvia() = default;
 
 int Parvia::run() {
-  auto& runtime = ui::Runtime::instance();
-  runtime.setErrorHandler(ui::ProgramErrorHandler);
-  return runtime.run([this] { startup(); }, [this] { form_.fire("MAINFORM_START"); });
+  return ui::RunProgram(form_, [this] { startup(); });
 }
 
 void Parvia::startup() {

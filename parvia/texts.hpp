@@ -35,10 +35,9 @@ inline constexpr const char* modeLocked =
     "変更する場合は、データ入力・新規ボタンによってデータをクリア\r\n  してから変更して下さい )        \r\n";
 
 // The calculation request.
-using suite::texts::badDataCapsCaption;
 using suite::texts::noDataCaption;
-inline constexpr const char* noPairs =
-    "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。";
+using twosample::texts::cannotCalculate;
+using twosample::texts::cannotCalculateCaption;
 
 // The results template.
 inline constexpr const char* homogeneityHeading = "****** TEST OF HOMOGENEITY OF PAIRED TWO SAMPLES ******";
@@ -54,22 +53,20 @@ inline constexpr const char* pairedTHeading = "(3) Paired t test of means";
 inline constexpr const char* signedRankHeading = "(4) Wilcoxon signed-rank sum test";
 
 // The calculation.
-inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
-inline constexpr const char* zeroTCaption = "BAD DATA !";
-inline constexpr const char* zeroT = "これらの標本では、詳細な計算はできません !  　　　  ";
-inline constexpr const char* cancelledCaption = "キャンセル";
-inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
+using suite::texts::calculationRunning;
+using twosample::texts::noDetail;
+using twosample::texts::noDetailCaption;
 
 // The report's statistic lines and p-values, on the window and on paper.
 inline constexpr const char* tStatisticOpen = "T( ";
 inline constexpr const char* signedRankOpen = "Sum( ";
 inline constexpr const char* statisticClose = " ) =  ";
-inline constexpr const char* pValueOpen = "( P= ";
-inline constexpr const char* printedPValueOpen = "( P = ";
-inline constexpr const char* pValueClose = " )";
+using twosample::texts::printedPValueOpen;
+using twosample::texts::pValueClose;
+using twosample::texts::pValueOpen;
 // The signed-rank p-value of 20 or fewer non-zero differences, decided by
 // the table.
-inline constexpr const char* pByTable = "標本数不足";
+using twosample::texts::pByTable;
 
 // The printed results page.
 inline constexpr const char* printedStatisticsColumns =

@@ -3,6 +3,8 @@
 // uses alike, exactly as they stand (UTF-8 here; shown and written as code
 // page 932).
 
+#include "ui/print_texts.hpp"
+
 namespace morvane::suite::texts {
 
 // The tests of the suite's programs, as their windows and the menu name them.
@@ -16,6 +18,11 @@ inline constexpr const char* statusComplete = " *** Complete ***";
 
 inline constexpr const char* noDataCaption = "NO DATA";
 inline constexpr const char* noData = "データがありません。        ";
+
+// The calculation.
+inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
+inline constexpr const char* calculationCancelledCaption = "キャンセル";
+inline constexpr const char* calculationCancelled = "計算がキャンセルされました。     \r\n    ";
 
 // Saving.
 // The extension the suite gives its data and export files.
@@ -147,7 +154,7 @@ inline constexpr const char* level05 = "５％";
 inline constexpr const char* level01 = "１％";
 
 // The name of a print job.
-inline constexpr const char* printJobName = "PRINTER";
+using ui::texts::printJobName;
 
 // The program every calculating program starts when it ends.
 inline constexpr const char* menuProgram = "Menivo";

@@ -9,6 +9,7 @@
 #include "twosample/workbench.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/print_job.hpp"
+#include "ui/print_texts.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/services.hpp"
 #include "ui/text/number_format.hpp"
@@ -115,7 +116,7 @@ void Workbench::BUTTON12_ON() {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }
-  ui::runPrintJob(suite::texts::printJobName, ui::a4Portrait,
+  ui::runPrintJob(ui::texts::printJobName, ui::a4Portrait,
                   [&](ui::PrintDevice& p) { DrawDataListPages(p, header, data_); });
 }
 

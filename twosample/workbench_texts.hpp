@@ -42,6 +42,22 @@ using suite::texts::badDataCaption;
 inline constexpr const char* outOfRange = "本プログラムで扱えるデータの範囲を超えています。         ";
 inline constexpr const char* tooManyDecimals = "入力できるデータは、小数点以下４桁までです。       ";
 
+// Refusals of the calculation.
+inline constexpr const char* cannotCalculateCaption = suite::texts::badDataCapsCaption;
+inline constexpr const char* cannotCalculate =
+    "このデータでは計算できません。        \r\n\r\n検定に不適切な標本です。 \r\nまたは、標本数が少なすぎます。";
+inline constexpr const char* noDetailCaption = "BAD DATA !";
+inline constexpr const char* noDetail = "これらの標本では、詳細な計算はできません !  　　　  ";
+
+// The normality columns' heads.
+
+// The report's p-values, on the window and on paper.
+inline constexpr const char* pValueOpen = "( P= ";
+inline constexpr const char* printedPValueOpen = "( P = ";
+inline constexpr const char* pValueClose = " )";
+// The rank test's p-value when the table decided.
+inline constexpr const char* pByTable = "標本数不足";
+
 // New data set, deletion and clearing.
 using suite::texts::newDataCaption;
 inline constexpr const char* newDataNotice = " \r\nデータ入力を行います。  \r\n(入力可能件数=40,000件)         \r\n ";

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ui/error_texts.hpp"
+#include "ui/form.hpp"
 #include "ui/run_error.hpp"
 #include "ui/services.hpp"
 
@@ -61,6 +62,12 @@ AfterError ProgramErrorHandler(int number) {
   }
   runtime.pause(100);
   return AfterError::End;
+}
+
+int RunProgram(Form& form, const std::function<void()>& startup) {
+  auto& runtime = Runtime::instance();
+  runtime.setErrorHandler(ProgramErrorHandler);
+  return runtime.run(startup, [&form] { form.fire("MAINFORM_START"); });
 }
 
 }  // namespace morvane::ui

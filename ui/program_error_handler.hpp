@@ -3,11 +3,19 @@
 // error's number, then back to the event wait (overflow, unreadable file
 // content) or the end of the program (everything else).
 
+#include <functional>
+
 #include "ui/runtime.hpp"
 
 namespace morvane::ui {
 
+class Form;
+
 AfterError ProgramErrorHandler(int number);
+
+// Runs a test program with this handler: its start-up, then its window's
+// first event MAINFORM_START, then the event wait.
+int RunProgram(Form& form, const std::function<void()>& startup);
 
 // Marks a user command that works on files (save, open, export, print,
 // paste). A file error raised inside it shows the same message but returns

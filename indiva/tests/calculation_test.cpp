@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "indiva/tests/indiva_fixture.hpp"
+#include "ui/testing/draw_ops.hpp"
 
 using namespace morvane;
 using namespace morvane::indiva;
@@ -20,11 +21,7 @@ class Calculation : public IndivaTest {
   void calculate() { indiva->form().button("BUTTON3").userClick(); }
 
   const DrawOp* text(const std::string& utf8, ui::Rgb colour) const {
-    const auto sjis = text::toSjis(utf8);
-    for (const auto& op : indiva->canvas().ops()) {
-      if (op.kind == DrawOp::Kind::Text && op.text == sjis && op.color == colour) return &op;
-    }
-    return nullptr;
+    return ui::fake::drawnText(indiva->canvas().ops(), utf8, colour);
   }
 };
 

@@ -53,7 +53,7 @@ TEST_F(CalculationRequest, WithoutAnyPairItIsRefusedAndTheDataStayAsTheyWere) {
   parvia->BUTTON3_ON();
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(fakes.messages.shown[0].caption, "BAD DATA");
-  EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::noPairs));
+  EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::cannotCalculate));
   EXPECT_EQ(data().calcAborted, 1);
   EXPECT_EQ(list().rows(), rows);
   EXPECT_EQ(values(3), (Cells{{"1", ""}, {"2", ""}, {"3", ""}}));

@@ -6,6 +6,7 @@
 #include "parvia/tests/parvia_fixture.hpp"
 #include "parvia/texts.hpp"
 #include "ui/run_error.hpp"
+#include "ui/testing/draw_ops.hpp"
 
 using namespace morvane;
 using namespace morvane::parvia;
@@ -13,11 +14,6 @@ using namespace morvane::parvia::testing;
 using ui::DrawOp;
 
 namespace {
-
-// Ten pairs whose differences are all positive: t = 7.107 (df 9), the
-// signed-rank T = 0 of 10, decided by the table.
-const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"}, {"15.2", "15.8"},
-                        {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"}, {"12.2", "12.8"}, {"13.5", "14.6"}};
 
 class PairedCalculation : public ParviaTest {
  protected:
@@ -30,33 +26,15 @@ class PairedCalculation : public ParviaTest {
   void calculate() { form().button("BUTTON3").userClick(); }
 
   const DrawOp* text(const std::string& utf8, ui::Rgb colour) const {
-    const auto sjis = text::toSjis(utf8);
-    for (const auto& op : parvia->canvas().ops()) {
-      if (op.kind == DrawOp::Kind::Text && op.text == sjis && op.color == colour) return &op;
-    }
-    return nullptr;
+    return ui::fake::drawnText(parvia->canvas().ops(), utf8, colour);
   }
   const DrawOp* textAt(int x, int y, ui::Rgb colour) const {
-    for (const auto& op : parvia->canvas().ops()) {
-      if (op.kind == DrawOp::Kind::Text && op.x1 == x && op.y1 == y && op.color == colour) return &op;
-    }
-    return nullptr;
-  }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
+    return ui::fake::drawnTextAt(parvia->canvas().ops(), x, y, colour);
   }
   // Every way out leaves the button working and the arrow pointer.
   void expectRestored(const std::string& name) {
     EXPECT_TRUE(form().button("BUTTON3").enabled()) << name;
     EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << name;
-  }
-  void restart() {
-    fakes.messages.shown.clear();
-    fakes.keys = {};
-    TearDown();
-    SetUp();
   }
 };
 
@@ -128,7 +106,7 @@ TEST_F(PairedCalculation, TheGuardsRefuseAndRestore) {
   for (const auto& c : cases) {
     Parvia& program = startWith(c.rows);
     calculate();
-    EXPECT_EQ(captions(), std::vector<std::string>{"BAD DATA"}) << c.name;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"BAD DATA"}) << c.name;
     EXPECT_EQ(program.state().data.calcAborted, 1) << c.name;
     EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Refused) << c.name;
     EXPECT_TRUE(program.state().pTextPairedT.empty()) << c.name;
@@ -156,7 +134,7 @@ TEST_F(PairedCalculation, EqualDifferencesStopAtTZeroWithoutDividingByZero) {
     program.state().data.modifiedCount.add();
     calculate();
     const auto& state = program.state();
-    EXPECT_EQ(captions(), std::vector<std::string>{"BAD DATA !"}) << c.name;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"BAD DATA !"}) << c.name;
     EXPECT_EQ(state.lastCalculation, CalculationEnd::StoppedAtZeroT) << c.name;
     EXPECT_EQ(state.data.calcAborted, 0) << c.name;
     EXPECT_EQ(state.data.modifiedCount.value(), 1) << c.name;
@@ -212,7 +190,7 @@ TEST_F(PairedCalculation, EveryWayOutRestoresTheButtonAndThePointer) {
     c.prepare(program);
     calculate();
     EXPECT_EQ(program.state().lastCalculation, c.end) << c.name;
-    EXPECT_EQ(captions(), c.captions) << c.name;
+    EXPECT_EQ(fakes.messages.captions(), c.captions) << c.name;
     EXPECT_EQ(program.state().data.calcAborted, 0) << c.name;
     expectRestored(c.name);
     EXPECT_FALSE(ui::Runtime::instance().ended()) << c.name;
@@ -230,7 +208,7 @@ TEST_F(PairedCalculation, TheStatisticsLongPassesCanBeCancelled) {
   fakes.keys.zDownFromTest = 3;
   calculate();
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Cancelled);
-  EXPECT_EQ(captions(), std::vector<std::string>{"キャンセル"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"キャンセル"});
   EXPECT_EQ(fakes.keys.tests, 3);
   EXPECT_EQ(textAt(444, 438, ui::color::black), nullptr);
   expectRestored("cancelled in the statistics");

@@ -1,6 +1,6 @@
 #pragma once
 // A Parvia in a fresh working folder of its own, with the platform services
-// faked, and short ways to type, fill and read the data list.
+// faked, and the workbench's short ways to type, fill and read the data list.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "parvia/parvia.hpp"
-#include "twosample/data_list_line.hpp"
+#include "twosample/tests/workbench_data_fixture.hpp"
 #include "ui/program_error_handler.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
@@ -20,9 +19,15 @@
 
 namespace morvane::parvia::testing {
 
-using Cells = std::vector<std::pair<std::string, std::string>>;
+using twosample::testing::Cells;
 
-class ParviaTest : public ::testing::Test {
+// Ten pairs whose differences are all positive: t = 7.107 (df 9), the
+// signed-rank T = 0 of 10, decided by the table.
+inline const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"},
+                               {"15.2", "15.8"}, {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"},
+                               {"12.2", "12.8"}, {"13.5", "14.6"}};
+
+class ParviaProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ui::Runtime::instance().reset();
@@ -43,25 +48,34 @@ class ParviaTest : public ::testing::Test {
     QApplication::processEvents();
     return *parvia;
   }
+
+  ui::Form& form() { return parvia->form(); }
+  twosample::DataSet& data() { return parvia->state().data; }
+
+  ui::fake::WorkingFolder folder{"parvia"};
+  ui::fake::FakeServices fakes;
+  std::unique_ptr<Parvia> parvia;
+};
+
+// The program with the workbench's short ways to type, fill and read its
+// data list.
+class ParviaTest : public twosample::testing::WorkbenchDataTest<ParviaProgramTest> {
+ protected:
   // Starts in the input mode that the mode file holds.
   Parvia& startInMode(const std::string& modeField) {
     std::filesystem::create_directory("SYS_F");
     writeModeFile(modeField);
     return start();
   }
-  static void writeModeFile(const std::string& bytes);
+  static void writeModeFile(const std::string& bytes) { write("SYS_F/NYUURYOKU", bytes); }
 
-  ui::Form& form() { return parvia->form(); }
-  ui::ListBox& list() { return form().listBox("LIST1"); }
-  ui::TextBox& box(const char* name) { return form().textBox(name); }
-  twosample::DataSet& data() { return parvia->state().data; }
-
-  // Clicks into the box, types the text and presses Enter.
-  void enter(const char* name, const std::string& typed) {
-    auto& b = box(name);
-    b.userClick();
-    b.userType(typed);
-    b.userType("\r\n");
+  // No program and the runtime as new, the boxes shown and the keys held
+  // forgotten, for the next case of a table.
+  void restart() {
+    fakes.messages.shown.clear();
+    fakes.keys = {};
+    TearDown();
+    SetUp();
   }
 
   // A click on a row, which gives the list the focus.
@@ -70,45 +84,12 @@ class ParviaTest : public ::testing::Test {
     list().userSelect(index);
   }
 
-  // The list as an open or a paste leaves it: rows built from the values,
-  // which the arrays hold too, and each count at its group's last value.
-  void fill(const Cells& rows) {
-    std::vector<Sjis> lines;
-    auto& d = data();
-    d.countA = d.countB = 0;
-    for (std::size_t i = 1; i <= rows.size(); ++i) {
-      const auto& [a, b] = rows[i - 1];
-      d.valuesA[i] = a;
-      d.valuesB[i] = b;
-      if (!a.empty()) d.countA = static_cast<int>(i);
-      if (!b.empty()) d.countB = static_cast<int>(i);
-      lines.push_back(twosample::DataListLine(static_cast<int>(i), a, b));
-    }
-    list().replaceAll(std::move(lines));
-  }
-
-  Cells cells() {
-    Cells out;
-    for (const auto& row : list().rows()) out.emplace_back(twosample::cellA(row), twosample::cellB(row));
-    return out;
-  }
-
   // The values from element 1 up to the count, as pairs.
   Cells values(int count) {
     Cells out;
     for (int i = 1; i <= count; ++i) out.emplace_back(data().valuesA[i], data().valuesB[i]);
     return out;
   }
-
-  ui::fake::WorkingFolder folder{"parvia"};
-  ui::fake::FakeServices fakes;
-  std::unique_ptr<Parvia> parvia;
 };
-
-inline void ParviaTest::writeModeFile(const std::string& bytes) {
-  std::FILE* f = std::fopen("SYS_F/NYUURYOKU", "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
 
 }  // namespace morvane::parvia::testing

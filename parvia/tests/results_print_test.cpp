@@ -16,9 +16,6 @@ using ui::PrintOp;
 
 namespace {
 
-const Cells tenPairs = {{"12.1", "13.0"}, {"14.3", "15.1"}, {"11.8", "11.9"}, {"13.0", "14.2"}, {"15.2", "15.8"},
-                        {"12.7", "13.9"}, {"13.9", "14.4"}, {"14.8", "15.9"}, {"12.2", "12.8"}, {"13.5", "14.6"}};
-
 class ResultsPrint : public ParviaTest {
  protected:
   Parvia& startWith(const Cells& rows) {
@@ -29,31 +26,6 @@ class ResultsPrint : public ParviaTest {
   }
   void print() { form().button("BUTTON13").userClick(); }
 
-  const PrintOp* text(const std::string& utf8) const {
-    const auto sjis = text::toSjis(utf8);
-    for (const auto& op : printer.ops()) {
-      if (op.kind == PrintOp::Kind::Text && op.text == sjis) return &op;
-    }
-    return nullptr;
-  }
-  const PrintOp* textAt(double x, double y) const {
-    for (const auto& op : printer.ops()) {
-      if (op.kind == PrintOp::Kind::Text && op.x1 == x && op.y1 == y) return &op;
-    }
-    return nullptr;
-  }
-  std::vector<std::string> captions() const {
-    std::vector<std::string> out;
-    for (const auto& m : fakes.messages.shown) out.push_back(text::toUtf8(m.caption));
-    return out;
-  }
-  void restart() {
-    fakes.messages.shown.clear();
-    fakes.keys = {};
-    TearDown();
-    SetUp();
-  }
-
   struct Item {
     std::string text;
     double x, y;
@@ -62,7 +34,7 @@ class ResultsPrint : public ParviaTest {
   };
   void expectItems(const std::vector<Item>& items) const {
     for (const auto& item : items) {
-      const PrintOp* op = textAt(item.x, item.y);
+      const PrintOp* op = printer.textAt(item.x, item.y);
       ASSERT_NE(op, nullptr) << item.text;
       EXPECT_EQ(text::toUtf8(op->text), item.text);
       EXPECT_EQ(op->font.size, item.size) << item.text;
@@ -109,8 +81,8 @@ TEST_F(ResultsPrint, ThePageCarriesTheReportWithTheKeptPValues) {
   });
   // Count scales beside the three frames, value scales under B and B - A.
   for (double x0 : {240.0, 1100.0})
-    for (int k = 0; k < 6; ++k) EXPECT_NE(textAt(x0 - 112, 298 + (x0 == 240.0 ? 58 : 124) * k), nullptr) << k;
-  for (double x : {50.0, 375.0, 700.0, 910.0, 1335.0, 1760.0}) EXPECT_NE(textAt(x, 955), nullptr) << x;
+    for (int k = 0; k < 6; ++k) EXPECT_NE(printer.textAt(x0 - 112, 298 + (x0 == 240.0 ? 58 : 124) * k), nullptr) << k;
+  for (double x : {50.0, 375.0, 700.0, 910.0, 1335.0, 1760.0}) EXPECT_NE(printer.textAt(x, 955), nullptr) << x;
   // The three advice boxes in grey with the thin pen; the frames outlined
   // again with the 0.2 mm pen; "A group" beside its frame.
   int adviceBoxes = 0, thickFrames = 0;
@@ -132,7 +104,7 @@ TEST_F(ResultsPrint, ThePageCarriesTheReportWithTheKeptPValues) {
 TEST_F(ResultsPrint, TheTZeroStopStillPrintsThePage) {
   startWith({{"1", "1"}, {"2", "2"}, {"4", "4"}, {"7", "7"}});
   print();
-  EXPECT_EQ(captions(), std::vector<std::string>{"BAD DATA !"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"BAD DATA !"});
   ASSERT_EQ(fakes.printDialogs.shown, 1);
   expectItems({
       {"         0.000 ( N.S. )", 370, 1820, 12, ui::color::grey},
@@ -142,7 +114,7 @@ TEST_F(ResultsPrint, TheTZeroStopStillPrintsThePage) {
       {"( P =  )", 620, 2020, 10, ui::color::black},
       {"標本数が少ないため、検定不能です。", 1040, 1937, 12, ui::color::red},
   });
-  EXPECT_EQ(textAt(90, 2693), nullptr);
+  EXPECT_EQ(printer.textAt(90, 2693), nullptr);
 }
 
 // Equal non-zero differences: the B - A histogram has a range of no width,
@@ -150,10 +122,10 @@ TEST_F(ResultsPrint, TheTZeroStopStillPrintsThePage) {
 TEST_F(ResultsPrint, EqualDifferencesPrintOneClassWithoutDividingByZero) {
   startWith({{"1", "3"}, {"2", "4"}, {"4", "6"}, {"7", "9"}});
   print();
-  EXPECT_EQ(captions(), std::vector<std::string>{"BAD DATA !"});
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"BAD DATA !"});
   ASSERT_EQ(fakes.printDialogs.shown, 1);
   for (double x : {910.0, 1335.0, 1760.0}) {
-    const PrintOp* label = textAt(x, 955);
+    const PrintOp* label = printer.textAt(x, 955);
     ASSERT_NE(label, nullptr) << x;
     EXPECT_EQ(text::toUtf8(label->text), "        2.00") << x;
   }
@@ -215,7 +187,7 @@ TEST_F(ResultsPrint, APrinterThatFailsIsReportedOnce) {
     Parvia& program = startWith(tenPairs);
     ui::fake::RecordingPrinter failing(c.failures);
     print();
-    EXPECT_EQ(captions(), std::vector<std::string>{"印刷"}) << c.name;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"印刷"}) << c.name;
     EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << c.name;
     EXPECT_FALSE(ui::Runtime::instance().ended()) << c.name;
     EXPECT_EQ(program.state().data.countA, 10) << c.name;

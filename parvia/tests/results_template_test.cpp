@@ -1,6 +1,7 @@
 #include "parvia/results_template.hpp"
 
 #include "parvia/tests/parvia_fixture.hpp"
+#include "ui/testing/draw_ops.hpp"
 
 using namespace morvane;
 using namespace morvane::parvia;
@@ -8,14 +9,6 @@ using namespace morvane::parvia::testing;
 using ui::DrawOp;
 
 namespace {
-
-const DrawOp* findText(const std::vector<DrawOp>& ops, const std::string& utf8, ui::Rgb color) {
-  const auto sjis = text::toSjis(utf8);
-  for (const auto& op : ops) {
-    if (op.kind == DrawOp::Kind::Text && op.text == sjis && op.color == color) return &op;
-  }
-  return nullptr;
-}
 
 bool hasLine(const std::vector<DrawOp>& ops, int x1, int y1, int x2, int y2) {
   for (const auto& op : ops) {
@@ -71,13 +64,13 @@ TEST_F(ResultsTemplate, DrawsEveryTextAtItsPositionWithItsShadow) {
       {"(4) Wilcoxon signed-rank sum test", 310, 628, 16, false, 1, 1},
   };
   for (const auto& e : expected) {
-    const DrawOp* text = findText(ops, e.text, ui::color::grey);
+    const DrawOp* text = ui::fake::drawnText(ops, e.text, ui::color::grey);
     ASSERT_NE(text, nullptr) << e.text;
     EXPECT_EQ(text->x1, e.x) << e.text;
     EXPECT_EQ(text->y1, e.y) << e.text;
     EXPECT_EQ(text->font.size, e.size) << e.text;
     EXPECT_EQ(text->font.italic, e.italic) << e.text;
-    const DrawOp* shadow = findText(ops, e.text, e.shadow);
+    const DrawOp* shadow = ui::fake::drawnText(ops, e.text, e.shadow);
     ASSERT_NE(shadow, nullptr) << e.text;
     EXPECT_EQ(shadow->x1, e.x + e.shadowDx) << e.text;
     EXPECT_EQ(shadow->y1, e.y + e.shadowDy) << e.text;
