@@ -95,7 +95,7 @@ void Quadrix::KEISAN() {
   SAKUZU();
   fillTotals(t);
   exit.running(true);
-  suite::ShowRunningText(c, text::toSjis(texts::runningText));
+  suite::ShowRunningText(c, text::toSjis(texts::calculationRunning));
   try {
     ProgressPhase(c, 4);
     state_.pTextChiSquare.clear();
@@ -134,7 +134,7 @@ void Quadrix::KEISAN() {
     calculate.setEnabled(true);
     c.setFontSize(16);
     Runtime::instance().setBusyPointer(false);
-    messageBox(text::toSjis(texts::cancelled), text::toSjis(texts::cancelCaption));
+    messageBox(text::toSjis(texts::calculationCancelled), text::toSjis(texts::cancelCaption));
     SAKUZU();
     ResetTestResult();
     state_.lastCalculation = CalculationEnd::Cancelled;

@@ -39,7 +39,7 @@ void drawChiSquareBlock(Canvas& c, double chiSquare, stats::TestLabel label) {
 
 void drawChiSquarePLine(Canvas& c, double p) {
   c.setFont({face::mincho, 12});
-  shadowText(c, 310, 575, text::toSjis(texts::pLinePrefix) + pValueText(p) + text::toSjis(texts::pLineSuffix));
+  shadowText(c, 310, 575, text::toSjis(texts::pValueOpen) + pValueText(p) + text::toSjis(texts::pValueClose));
   c.setFont({face::mincho, 16});
 }
 

@@ -97,7 +97,7 @@ double drawTest(PrintDevice& p, const ResultsPage& page, stats::TestLabel& label
   text(p, 360, 920, 14, color::black, text::toSjis(texts::degreesOne));
   text(p, 360, 980, 14, color::black, text::toSjis(texts::chiSquareVerdictLabel) + verdictText(label));
   text(p, 1360, 980, 14, color::black,
-       text::toSjis(texts::pagePPrefix) + text::trim(page.pTextChiSquare) + text::toSjis(texts::pLineSuffix));
+       text::toSjis(texts::pagePPrefix) + text::trim(page.pTextChiSquare) + text::toSjis(texts::pValueClose));
   return 40;
 }
 

@@ -54,9 +54,9 @@ inline constexpr const char* chiSquareVerdictLabel = "Test result        =   ";
 inline constexpr const char* fisherHeading = "* Computation of fisher probability ：";
 inline constexpr const char* fisherLabel = "Fisher probability = ";
 inline constexpr const char* fisherVerdictLabel = "Test result        =    ";
-inline constexpr const char* pLinePrefix = "( P= ";
-inline constexpr const char* pLineSuffix = " )";
-inline constexpr const char* runningText = " 計算中です( [Ｚ]･keyでキャンセル )。";
+using suite::texts::pValueClose;
+using suite::texts::pValueOpen;
+using suite::texts::calculationRunning;
 
 // Verdicts and their sentences.
 inline constexpr const char* notSignificant = "Not Significant";
@@ -81,8 +81,8 @@ inline constexpr const char* newTableStart = " \r\nデータ入力を行いま�
 using suite::texts::badDataCapsCaption;
 using suite::texts::newDataQuestion;
 inline constexpr const char* missingCell = "データが欠損しています。        ";
-inline constexpr const char* cancelCaption = "キャンセル";
-inline constexpr const char* cancelled = "計算がキャンセルされました。     \r\n    ";
+using suite::texts::calculationCancelled;
+using suite::texts::cancelCaption;
 
 // The printed page.
 using suite::texts::groupA;

@@ -20,7 +20,7 @@ void ShowCalculationCancelled(ui::Button& calculate, ui::Canvas& canvas) {
   calculate.setEnabled(true);
   ResetStatusPanels(canvas);
   ui::Runtime::instance().setBusyPointer(false);
-  ui::messageBox(text::toSjis(texts::calculationCancelled), text::toSjis(texts::calculationCancelledCaption));
+  ui::messageBox(text::toSjis(texts::calculationCancelled), text::toSjis(texts::cancelCaption));
 }
 
 }  // namespace morvane::suite

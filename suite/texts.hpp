@@ -21,8 +21,11 @@ inline constexpr const char* noData = "データがありません。        ";
 
 // The calculation.
 inline constexpr const char* calculationRunning = " 計算中です( [Ｚ]･keyでキャンセル )。";
-inline constexpr const char* calculationCancelledCaption = "キャンセル";
+inline constexpr const char* cancelCaption = "キャンセル";
 inline constexpr const char* calculationCancelled = "計算がキャンセルされました。     \r\n    ";
+// A p-value in its brackets, on the window.
+inline constexpr const char* pValueOpen = "( P= ";
+inline constexpr const char* pValueClose = " )";
 
 // Saving.
 // The extension the suite gives its data and export files.

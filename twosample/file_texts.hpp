@@ -63,7 +63,7 @@ inline constexpr const char* pasteNoNumbers =
 using suite::texts::cautionCaption;
 inline constexpr const char* pasteCapped =
     "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
-inline constexpr const char* pasteCancelledCaption = "キャンセル";
+using suite::texts::cancelCaption;
 using suite::texts::pasteCancelled;
 
 // Opening.

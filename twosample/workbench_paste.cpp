@@ -151,7 +151,7 @@ class PasteRun {
     form.textBox("EDIT5").setText("");
     form.textBox("EDIT6").setText("");
     ResetStatusPanels(canvas_);
-    tell(texts::pasteCancelledCaption, texts::pasteCancelled);
+    tell(texts::cancelCaption, texts::pasteCancelled);
   }
 
   Workbench& workbench_;

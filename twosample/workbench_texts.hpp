@@ -49,12 +49,10 @@ inline constexpr const char* cannotCalculate =
 inline constexpr const char* noDetailCaption = "BAD DATA !";
 inline constexpr const char* noDetail = "これらの標本では、詳細な計算はできません !  　　　  ";
 
-// The normality columns' heads.
-
 // The report's p-values, on the window and on paper.
-inline constexpr const char* pValueOpen = "( P= ";
+using suite::texts::pValueOpen;
 inline constexpr const char* printedPValueOpen = "( P = ";
-inline constexpr const char* pValueClose = " )";
+using suite::texts::pValueClose;
 // The rank test's p-value when the table decided.
 inline constexpr const char* pByTable = "標本数不足";
 

@@ -78,11 +78,11 @@ TEST_F(Paste, RefusalsAndCancelsChangeNothing) {
       {"BUTTON6_ON", "1\t2\n3\t12345678901\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteOutOfRange)},
       {"BUTTON6_ON", "1\t0.00001\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteTooManyDecimals)},
       {"BUTTON6_ON", "見出し\t項目\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers)},
-      {"BUTTON6_ON", "1\t2\n", true, texts::pasteCancelledCaption, text::toSjis(texts::pasteCancelled)},
+      {"BUTTON6_ON", "1\t2\n", true, texts::cancelCaption, text::toSjis(texts::pasteCancelled)},
       {"BUTTON4_ON", "1\t2\n", false, texts::cannotPasteCaption, twoColumns},
       {"BUTTON4_ON", "1\n2 3\n", false, texts::cannotPasteCaption, text::toSjis(texts::notOneColumn)},
       {"BUTTON5_ON", "abc\n", false, texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers)},
-      {"BUTTON5_ON", "1\n", true, texts::pasteCancelledCaption, text::toSjis(texts::pasteCancelled)},
+      {"BUTTON5_ON", "1\n", true, texts::cancelCaption, text::toSjis(texts::pasteCancelled)},
   };
   for (const auto& c : cases) {
     giveNamedDataSet();
@@ -119,7 +119,7 @@ TEST_F(Paste, ACancelAtAnyPointLeavesNothingHalfDone) {
       fakes.keys.zDownFromTest = test;
       fakes.messages.shown.clear();
       form().fire(button);
-      completed = lastMessage().caption != text::toSjis(texts::pasteCancelledCaption);
+      completed = lastMessage().caption != text::toSjis(texts::cancelCaption);
       if (!completed) {
         EXPECT_EQ(snapshot(), before) << button << " stopped at test " << test;
       }
@@ -156,7 +156,7 @@ TEST_F(Paste, ALargeBinaryOrCancelledPasteEndsAtOnceAndChangesNothing) {
   const Case cases[] = {
       {&binary, false, texts::cannotPasteCaption},
       {&binary, true, texts::cannotPasteCaption},
-      {&block, true, texts::pasteCancelledCaption},
+      {&block, true, texts::cancelCaption},
   };
   for (const auto& c : cases) {
     giveNamedDataSet();
