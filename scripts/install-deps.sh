@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   fonts-ipafont-mincho fonts-ipafont-gothic
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

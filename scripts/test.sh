@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target and runs every test headless,
-# fuzzes the file and clipboard parsers for a bounded time, then runs the same
-# tests again under AddressSanitizer and UBSan.
+# Installs what is missing, checks the code's format, builds every target and
+# runs every test headless, fuzzes the file and clipboard parsers for a
+# bounded time, then runs the same tests again under AddressSanitizer and UBSan.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
+bash "$here/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
