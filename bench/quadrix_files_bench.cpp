@@ -72,4 +72,3 @@ void PasteTable(benchmark::State& state) {
 BENCHMARK(PasteTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -54,9 +54,9 @@ inline constexpr const char* chiSquareVerdictLabel = "Test result        =   ";
 inline constexpr const char* fisherHeading = "* Computation of fisher probability ：";
 inline constexpr const char* fisherLabel = "Fisher probability = ";
 inline constexpr const char* fisherVerdictLabel = "Test result        =    ";
+using suite::texts::calculationRunning;
 using suite::texts::pValueClose;
 using suite::texts::pValueOpen;
-using suite::texts::calculationRunning;
 
 // Verdicts and their sentences.
 inline constexpr const char* notSignificant = "Not Significant";
