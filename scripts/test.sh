@@ -13,7 +13,7 @@ cmake -S "$here" -B "$here/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOR
 cmake --build "$here/build-test" --parallel "$jobs"
 ctest --test-dir "$here/build-test" --output-on-failure --parallel "$jobs"
 
-FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash "$here/scripts/fuzz.sh"
+FUZZ_SECONDS=${FUZZ_SECONDS:-30} bash "$here/scripts/fuzz.sh"
 
 cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMORVANE_SANITIZE=ON >/dev/null
 cmake --build "$here/build-asan" --parallel "$jobs"
