@@ -46,10 +46,10 @@ void Parvia::SOROERU() {
   }
   Pairs pairs = PairsOfRows(list.rows());
   if (pairs.count() == 0) {
-    // No pair to export or print: the export and the print find no data and
-    // say so, and the rows stay for the user to complete.
-    data.countA = 0;
-    data.countB = 0;
+    // No pair to export or print: the rows and the counts that describe
+    // them stay for the user to complete, and the export and the print say
+    // that there are no data.
+    data.calcAborted = twosample::nothingLinedUp;
     return;
   }
   KeepPairs(list, data, std::move(pairs));

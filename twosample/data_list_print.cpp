@@ -112,7 +112,7 @@ void Workbench::BUTTON12_ON() {
   header.descriptionA = text::trim(form_.textBox("EDIT8").text());
   header.descriptionB = text::trim(form_.textBox("EDIT9").text());
   header.baseName = text::trim(data_.baseName);
-  if (std::max(data_.countA, data_.countB) == 0) {
+  if (nothingToWrite(data_)) {
     ui::messageBox(text::toSjis(texts::notCalculated), "NOT CALCULATE");
     return;
   }

@@ -29,12 +29,12 @@ void Workbench::BUTTON11_ON() {
   form_.setInputMethod(false);
   FOC();
   program_.SOROERU();
-  if (data_.calcAborted != 0) return;
-  const int rows = std::max(data_.countA, data_.countB);
-  if (rows == 0) {
+  if (data_.calcAborted == 1) return;
+  if (nothingToWrite(data_)) {
     tell(suite::texts::noDataCaption, texts::noData);
     return;
   }
+  const int rows = std::max(data_.countA, data_.countB);
   if (!suite::askExport()) return;
 
   ui::Runtime::instance().setBusyPointer(true);

@@ -3,6 +3,7 @@
 
 #include "parvia/tests/parvia_fixture.hpp"
 #include "parvia/texts.hpp"
+#include "twosample/data_file.hpp"
 #include "twosample/workbench_texts.hpp"
 #include "ui/testing/recording_printer.hpp"
 
@@ -116,4 +117,68 @@ TEST_F(CalculationRequest, TheDataPrintPrintsThePairsUnderParviasTitle) {
   EXPECT_EQ(titleX, 1600);
   EXPECT_NE(std::find(texts.begin(), texts.end(), text::toSjis(texts::dataListColumnHeads)), texts.end());
   EXPECT_EQ(cells(), (Cells{{"3", "5"}, {"6", "8"}}));
+}
+
+// A line-up that finds no pair refuses the export and the data print and
+// leaves the data set as it was, so that the commands after it lose no value.
+class RefusedLineUp : public CalculationRequest {
+ protected:
+  // Saves as a new file and reads its rows back.
+  Cells saved() {
+    fakes.fileDialogs.answers = {fs::path("Parvia_DAT/kept")};
+    form().button("BUTTON8").userClick();
+    const auto file = twosample::readDataFile(content("Parvia_DAT/kept.CSV"));
+    Cells rows;
+    for (std::size_t i = 0; i < file.valuesA.size(); ++i) rows.emplace_back(file.valuesA[i], file.valuesB[i]);
+    return rows;
+  }
+  void pasteColumn(const char* button, const std::string& clip) {
+    fakes.clipboard.text = clip;
+    form().button(button).userClick();
+  }
+};
+
+TEST_F(RefusedLineUp, ARefusedExportLeavesEveryRowToALaterOneColumnPaste) {
+  pasteColumn("BUTTON4", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+  fakes.messages.shown.clear();
+  form().button("BUTTON11").userClick();
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"NO DATA"});
+  EXPECT_EQ(fakes.messages.shown.at(0).text, text::toSjis(twosample::texts::noData));
+  EXPECT_TRUE(fakes.shell.opened.empty());
+
+  pasteColumn("BUTTON5", "10\r\n20\r\n");
+  const Cells all{{"1", "10"}, {"2", "20"}, {"3", ""}, {"4", ""}, {"5", ""}};
+  EXPECT_EQ(cells(), all);
+  EXPECT_EQ(saved(), all);
+}
+
+TEST_F(RefusedLineUp, ARefusedExportOrDataPrintLeavesEveryRowToALaterClear) {
+  struct Case {
+    const char* button;
+    const char* caption;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"BUTTON11", "NO DATA", twosample::texts::noData},
+      {"BUTTON12", "NOT CALCULATE", twosample::texts::notCalculated},
+  };
+  for (const auto& c : cases) {
+    restart();
+    ui::fake::RecordingPrinter printer;
+    fakes.printDialogs.pdfPath = "unused.pdf";
+    fill({{"1", ""}, {"", "7"}});
+    form().button(c.button).userClick();
+    ASSERT_EQ(fakes.messages.captions(), std::vector<std::string>{c.caption}) << c.button;
+    EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(c.message)) << c.button;
+    EXPECT_EQ(fakes.printDialogs.shown, 0) << c.button;
+    EXPECT_TRUE(fakes.shell.opened.empty()) << c.button;
+    EXPECT_EQ(cells(), (Cells{{"1", ""}, {"", "7"}})) << c.button;
+    EXPECT_EQ(data().countA, 1) << c.button;
+    EXPECT_EQ(data().countB, 2) << c.button;
+
+    form().button("BUTTON9").userClick();  // Clear (A), Yes
+    const Cells kept{{"", ""}, {"", "7"}};
+    EXPECT_EQ(cells(), kept) << c.button;
+    EXPECT_EQ(saved(), kept) << c.button;
+  }
 }
