@@ -1,7 +1,6 @@
 #include "parvia/entry_rules.hpp"
 
 #include <algorithm>
-#include <utility>
 
 #include "twosample/data_list_line.hpp"
 
@@ -37,18 +36,5 @@ int EntryTopRow(std::span<const Sjis> rows, Group group) {
 }
 
 int RowsAfterGroupEntry(int listRows, int at) { return std::max(listRows, at); }
-
-PendingHalf TakePendingHalf(twosample::DataSet& data, int rows) {
-  const auto at = static_cast<std::size_t>(rows + 1);
-  if (at >= data.valuesA.size()) return {};
-  return {std::exchange(data.valuesA[at], {}), std::exchange(data.valuesB[at], {})};
-}
-
-void PutPendingHalf(twosample::DataSet& data, int rows, PendingHalf pending) {
-  const auto at = static_cast<std::size_t>(rows + 1);
-  if (at >= data.valuesA.size()) return;
-  data.valuesA[at] = std::move(pending.a);
-  data.valuesB[at] = std::move(pending.b);
-}
 
 }  // namespace morvane::parvia

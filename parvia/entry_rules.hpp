@@ -34,13 +34,4 @@ int EntryTopRow(std::span<const Sjis> rows, Group group);
 // every row it has and grows only when the value lies past its end.
 int RowsAfterGroupEntry(int listRows, int at);
 
-// A pair-mode value waiting for its partner lies just past the list's rows.
-struct PendingHalf {
-  Sjis a, b;
-};
-// Takes the values past the list's `rows` rows out of the data set.
-PendingHalf TakePendingHalf(twosample::DataSet& data, int rows);
-// Puts them past the list's new number of rows.
-void PutPendingHalf(twosample::DataSet& data, int rows, PendingHalf pending);
-
 }  // namespace morvane::parvia

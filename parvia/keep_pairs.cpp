@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "parvia/entry_rules.hpp"
 #include "twosample/compaction.hpp"
 
 namespace morvane::parvia {
 
 void KeepPairs(ui::ListBox& list, twosample::DataSet& data, Pairs pairs) {
   const int rows = std::min(list.count(), twosample::maxValues + 1);
-  PendingHalf pending = TakePendingHalf(data, rows);
   const int m = std::min(pairs.count(), rows);
   for (int i = 1; i <= rows; ++i) {
     const auto at = static_cast<std::size_t>(i);
@@ -20,7 +18,6 @@ void KeepPairs(ui::ListBox& list, twosample::DataSet& data, Pairs pairs) {
   twosample::RebuildList(list, data, m);
   data.countA = m;
   data.countB = m;
-  PutPendingHalf(data, m, std::move(pending));
 }
 
 }  // namespace morvane::parvia

@@ -10,7 +10,6 @@
 namespace morvane::parvia {
 
 // Replaces the list's rows by the pairs found among them (PairsOfRows).
-// A half pair waiting past the last row stays waiting past the new last row.
 void KeepPairs(ui::ListBox& list, twosample::DataSet& data, Pairs pairs);
 
 }  // namespace morvane::parvia

@@ -45,10 +45,21 @@ void PairedEntry::updateCounts() {
   data_.countB = twosample::LastFilledRow(list(), Group::B).value_or(0);
 }
 
+void PairedEntry::forgetHalfWithoutBox() {
+  if (waiting_ && text::trim(box(waiting_->group).text()).empty()) waiting_.reset();
+}
+
+Sjis PairedEntry::partnerOf(Group other, int row) const {
+  if (waiting_ && waiting_->group == other && waiting_->row == row) return waiting_->value;
+  return values(data_, other)[static_cast<std::size_t>(row)];
+}
+
 void PairedEntry::ValueBoxChange(Group group) {
-  int& count = twosample::count(data_, group);
-  count = RowsBeforeNewValue(list().rows(), group);
-  if (count >= twosample::maxValues) {
+  forgetHalfWithoutBox();
+  // The counts stay at the list's last values: a value refused here leaves
+  // them describing the rows the workbench's commands rebuild.
+  const int rowsBefore = RowsBeforeNewValue(list().rows(), group);
+  if (rowsBefore >= twosample::maxValues) {
     refuse(group, {wtexts::dataFullCaption, wtexts::dataFull});
     return;
   }
@@ -56,8 +67,6 @@ void PairedEntry::ValueBoxChange(Group group) {
   if (!typed) return;
   const int selected = list().selectedRow();
   const bool groupMode = selected < 0 && mode() == InputMode::Group;
-  const int rowsBefore = count;
-  if (groupMode) count = LeadingValues(values(data_, group));
 
   const auto decision = EntryValueRules(*typed, EntryKind::NewValue, false);
   if (decision.action == EntryDecision::Action::Beep) {
@@ -72,7 +81,7 @@ void PairedEntry::ValueBoxChange(Group group) {
   if (selected >= 0) {
     correctRow(group, selected + 1, decision.value);
   } else if (groupMode) {
-    enterGroupValue(group, count, decision.value);
+    enterGroupValue(group, LeadingValues(values(data_, group)), decision.value);
   } else {
     enterPairHalf(group, rowsBefore, decision.value);
   }
@@ -105,42 +114,45 @@ void PairedEntry::correctRow(Group group, int row, const Sjis& value) {
 
 void PairedEntry::enterPairHalf(Group group, int rowsBefore, const Sjis& value) {
   const Group other = otherGroup(group);
-  const auto row = static_cast<std::size_t>(rowsBefore + 1);
-  auto& mine = values(data_, group);
-  auto& theirs = values(data_, other);
+  const int row = rowsBefore + 1;
   const int listRowsBefore = list().count();
   box(group).setText(value);
-  if (theirs[row].empty()) {
+  const Sjis stored = partnerOf(other, row);
+  const auto wait = [&] {
     // The first half of the pair waits, shown in its box, for the other.
-    mine[row] = value;
+    waiting_ = WaitingHalf{group, row, value};
     box(other).setFocus();
+  };
+  if (stored.empty()) {
+    wait();
     return;
   }
-  // The partner is what its box shows, or the waiting value itself when the
+  // The partner is what its box shows, or the list's value itself when the
   // box was emptied meanwhile (a click on the window, a deselection).
   Sjis partner = text::trim(box(other).text());
   if (partner.empty()) {
-    partner = theirs[row];
-  } else if (partner != theirs[row]) {
+    partner = stored;
+  } else if (partner != stored) {
     const auto decision = EntryValueRules(partner, EntryKind::NewValue, false);
     if (decision.action != EntryDecision::Action::Store) {
-      mine[row] = value;
       if (decision.action == EntryDecision::Action::Refuse) twosample::Workbench::ShowRefusal(decision.refusal);
       box(other).setText("");
-      box(other).setFocus();
+      wait();
       return;
     }
     partner = decision.value;
   }
-  mine[row] = value;
-  theirs[row] = std::move(partner);
-  twosample::ShowRows(list(), data_, rowsBefore + 1, rowsBefore + 1);
+  waiting_.reset();
+  const auto at = static_cast<std::size_t>(row);
+  values(data_, group)[at] = value;
+  values(data_, other)[at] = std::move(partner);
+  twosample::ShowRows(list(), data_, row, row);
   updateCounts();
 
   box(Group::A).setText("");
   box(Group::B).setText("");
   if (group == Group::A) {
-    workbench_.ShowNextRow(rowsBefore + 2);
+    workbench_.ShowNextRow(row + 1);
   } else {
     box(Group::A).setFocus();
   }
@@ -165,6 +177,7 @@ void PairedEntry::enterGroupValue(Group group, int leading, const Sjis& value) {
 }
 
 void PairedEntry::ValueBoxSetFocus(Group group) {
+  forgetHalfWithoutBox();
   auto& form = workbench_.form();
   form.setInputMethod(false);
   if (list().selectedRow() >= 0) {
@@ -184,7 +197,8 @@ void PairedEntry::ValueBoxSetFocus(Group group) {
 }
 
 void PairedEntry::LIST1_CLICK() {
-  data_.countA = list().count();
+  // The boxes show the selected row, or nothing: no half waits any more.
+  waiting_.reset();
   const int selected = list().selectedRow();
   auto& form = workbench_.form();
   if (selected < 0 || selected > twosample::maxValues) {
@@ -200,11 +214,11 @@ void PairedEntry::LIST1_CLICK() {
 }
 
 void PairedEntry::LIST1_DBLCLICK() {
-  // The rows below the deleted one move up, and a half pair waiting past
-  // the last row moves with them.
-  PendingHalf pending = TakePendingHalf(data_, list().count());
   workbench_.LIST1_DBLCLICK();
-  PutPendingHalf(data_, list().count(), std::move(pending));
+  // A deletion empties both boxes and gives up a waiting half; the rows
+  // below the deleted one moved up under the counts.
+  forgetHalfWithoutBox();
+  updateCounts();
 }
 
 }  // namespace morvane::parvia

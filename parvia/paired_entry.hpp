@@ -6,6 +6,8 @@
 // row; and the selection and deletion of rows. The rows become pairs only at
 // a calculation request; entry never redraws the results.
 
+#include <optional>
+
 #include "parvia/entry_rules.hpp"
 #include "parvia/input_mode.hpp"
 #include "twosample/workbench.hpp"
@@ -35,12 +37,29 @@ class PairedEntry {
   void correctRow(Group group, int row, const Sjis& value);
   void enterPairHalf(Group group, int rowsBefore, const Sjis& value);
   void enterGroupValue(Group group, int leading, const Sjis& value);
+  // The other group's value of the row: the list's, or the half waiting
+  // there for this one.
+  Sjis partnerOf(Group other, int row) const;
+  // A half pair waits only while its box shows it: whatever empties the box
+  // (FOC, a deletion, the user) gives it up, so that it never completes a
+  // row later by itself.
+  void forgetHalfWithoutBox();
   // Every count at its group's last value in the list, so that the
   // workbench's commands that read them keep every row.
   void updateCounts();
 
+  // A pair-mode value waiting for its partner, with the row it will
+  // complete. It stays out of the data set, which the workbench's commands
+  // read, until the pair is complete.
+  struct WaitingHalf {
+    Group group;
+    int row;
+    Sjis value;
+  };
+
   twosample::Workbench& workbench_;
   twosample::DataSet& data_;
+  std::optional<WaitingHalf> waiting_;
 };
 
 }  // namespace morvane::parvia

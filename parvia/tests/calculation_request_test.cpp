@@ -62,16 +62,16 @@ TEST_F(CalculationRequest, WithoutAnyPairItIsRefusedAndTheDataStayAsTheyWere) {
   EXPECT_EQ(data().countB, 7);
 }
 
-TEST_F(CalculationRequest, AWaitingHalfPairStaysPastTheLastPair) {
+TEST_F(CalculationRequest, AWaitingHalfPairIsGivenUp) {
   std::filesystem::remove("SYS_F/NYUURYOKU");
   fill({{"1", "2"}, {"3", ""}, {"4", "5"}});
-  enter("EDIT5", "9");  // waits at row 4
+  enter("EDIT5", "9");  // waits past the third row
   parvia->BUTTON3_ON();
   EXPECT_EQ(cells(), (Cells{{"1", "2"}, {"4", "5"}}));
-  EXPECT_EQ(data().valuesA[3], "9");
+  EXPECT_TRUE(data().valuesA[3].empty());
   EXPECT_TRUE(data().valuesA[4].empty());
-  enter("EDIT6", "10");
-  EXPECT_EQ(cells().back(), (std::pair<std::string, std::string>{"9", "10"}));
+  enter("EDIT6", "10");  // waits for its own A value
+  EXPECT_EQ(cells(), (Cells{{"1", "2"}, {"4", "5"}}));
 }
 
 TEST_F(CalculationRequest, TheExportWritesThePairsOnly) {

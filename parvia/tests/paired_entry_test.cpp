@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "parvia/tests/parvia_fixture.hpp"
 #include "twosample/workbench_texts.hpp"
 
@@ -33,7 +35,8 @@ TEST_F(PairMode, TheFirstHalfWaitsInItsBoxUntilItsPartnerCompletesTheRow) {
   EXPECT_EQ(box("EDIT5").text(), "3");
   EXPECT_TRUE(box("EDIT6").hasFocus());
   EXPECT_EQ(box("EDIT2").text(), "1");
-  EXPECT_EQ(data().valuesA[1], "3");
+  // Not yet data: the workbench's commands read no half pair.
+  EXPECT_TRUE(data().valuesA[1].empty());
   EXPECT_EQ(data().modifiedCount.value(), 0);
 
   enter("EDIT6", "5");
@@ -58,19 +61,63 @@ TEST_F(PairMode, TheFirstHalfWaitsInItsBoxUntilItsPartnerCompletesTheRow) {
   EXPECT_TRUE(parvia->canvas().ops().empty());
 }
 
-TEST_F(PairMode, AWaitingHalfSurvivesTheEmptyingOfItsBox) {
-  for (const char* how : {"window click", "deselect button"}) {
-    enter("EDIT5", "3");
-    if (std::string(how) == "window click") {
-      form().userClick();
-    } else {
-      form().button("BUTTON2").userClick();
-    }
-    EXPECT_TRUE(box("EDIT5").text().empty()) << how;
-    enter("EDIT6", "5");
-    EXPECT_EQ(cells().back(), (Row{"3", "5"})) << how;
+// Whatever empties the box of a waiting half gives it up: the next value
+// of the other group waits in its turn and no row is made of the old half.
+TEST_F(PairMode, AWaitingHalfIsGivenUpWithItsBox) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    Cells after;  // the list after the act
+  };
+  const Case cases[] = {
+      {"window click", [&] { form().userClick(); }, {{"1", "10"}}},
+      {"deselect button", [&] { form().button("BUTTON2").userClick(); }, {{"1", "10"}}},
+      {"box emptied by the user", [&] { box("EDIT5").setText(""); }, {{"1", "10"}}},
+      {"calculate button", [&] { form().button("BUTTON3").userClick(); }, {{"1", "10"}}},
+      {"correction of a row",
+       [&] {
+         select(0);
+         enter("EDIT5", "2");
+       },
+       {{"2", "10"}}},
+      {"one-column paste of B",
+       [&] {
+         fakes.clipboard.text = "20\r\n30\r\n40\r\n";
+         form().button("BUTTON5").userClick();
+       },
+       {{"1", "20"}, {"", "30"}, {"", "40"}}},
+  };
+  for (const auto& c : cases) {
+    restart();
+    startInMode("0");
+    fill({{"1", "10"}});
+    enter("EDIT5", "3");  // waits for its B value
+    c.act();
+    EXPECT_EQ(cells(), c.after) << c.name;
+    enter("EDIT6", "5");  // waits in its turn
+    EXPECT_EQ(cells(), c.after) << c.name;
+    enter("EDIT5", "6");
+    Cells expected = c.after;
+    expected.emplace_back("6", "5");
+    EXPECT_EQ(cells(), expected) << c.name;
+    EXPECT_EQ(data().valuesA[list().count() + 1], "") << c.name;
+    EXPECT_EQ(data().valuesB[list().count() + 1], "") << c.name;
   }
-  EXPECT_EQ(list().count(), 2);
+}
+
+// A half pair that completed a row is gone with it: the next value waits
+// for its own partner.
+TEST_F(PairMode, AHalfCompletesOneRowOnly) {
+  fakes.clipboard.text = "1\r\n2\r\n3\r\n";
+  form().button("BUTTON4").userClick();
+  enter("EDIT5", "7");  // waits past the third row
+  enter("EDIT6", "9");  // completes the third row, the one lacking B
+  EXPECT_EQ(cells(), (Cells{{"1", ""}, {"2", ""}, {"7", "9"}}));
+  enter("EDIT6", "11");
+  EXPECT_EQ(cells(), (Cells{{"1", ""}, {"2", ""}, {"7", "9"}}));
+  EXPECT_EQ(box("EDIT6").text(), "11");
+  enter("EDIT5", "12");
+  EXPECT_EQ(cells(), (Cells{{"1", ""}, {"2", ""}, {"7", "9"}, {"12", "11"}}));
 }
 
 TEST_F(PairMode, ABValueCompletesTheLastRowThatLacksOne) {
@@ -144,18 +191,27 @@ TEST_F(PairMode, DeletingTheOnlyRowStartsAgainAtRowOne) {
   EXPECT_EQ(cells(), (Cells{{"7", "9"}}));
 }
 
-TEST_F(PairMode, AWaitingHalfMovesUpWithTheRowsAfterADeletion) {
+TEST_F(PairMode, ADeletionGivesUpAWaitingHalf) {
   fill({{"1", "10"}, {"2", "20"}, {"3", "30"}});
   enter("EDIT6", "40");  // waits for its A value
   list().userDoubleClick(0);
   EXPECT_EQ(cells(), (Cells{{"2", "20"}, {"3", "30"}}));
-  EXPECT_EQ(data().valuesB[3], "40");
-  EXPECT_TRUE(data().valuesB[4].empty());
-  enter("EDIT5", "4");
-  EXPECT_EQ(cells(), (Cells{{"2", "20"}, {"3", "30"}, {"4", "40"}}));
-  // Nothing left over completes the next row by itself.
-  enter("EDIT5", "5");
-  EXPECT_EQ(list().count(), 3);
+  enter("EDIT5", "4");  // waits for its B value
+  EXPECT_EQ(list().count(), 2);
+  enter("EDIT6", "41");
+  EXPECT_EQ(cells(), (Cells{{"2", "20"}, {"3", "30"}, {"4", "41"}}));
+}
+
+TEST_F(PairMode, AfterTheOnlyRowWentAndTheModeChangedNoHalfComesBack) {
+  enter("EDIT5", "3");
+  enter("EDIT6", "5");
+  enter("EDIT5", "1");  // waits for its B value
+  list().userDoubleClick(0);
+  ASSERT_EQ(list().count(), 0);
+  form().checkBox("CHECK2").userClick();
+  ASSERT_EQ(parvia->inputMode(), InputMode::Group);
+  enter("EDIT5", "8");
+  EXPECT_EQ(cells(), (Cells{{"8", ""}}));
 }
 
 TEST_F(PairMode, AFullListRefusesEveryValue) {
@@ -205,4 +261,28 @@ TEST_F(GroupMode, FocusOnABoxEmptiesTheOtherAndShowsTheGroupsNextRow) {
   // A list longer than the group keeps its rows.
   enter("EDIT6", "20");
   EXPECT_EQ(cells(), (Cells{{"1", "10"}, {"2", "20"}, {"3", ""}}));
+}
+
+// The workbench's commands rebuild the list from the counts: whatever entry
+// did last, a clear keeps every value of the other group and adds no row.
+TEST_F(GroupMode, ARefusedValueLeavesTheCountsAtTheListsLastValues) {
+  for (const char* v : {"1", "2", "3"}) enter("EDIT5", v);
+  for (const char* v : {"10", "20", "30"}) enter("EDIT6", v);
+  select(1);
+  box("EDIT6").setText("");  // emptied without Enter
+  enter("EDIT5", "2");
+  ASSERT_EQ(cells(), (Cells{{"1", "10"}, {"2", ""}, {"3", "30"}}));
+  enter("EDIT6", "1.23456");  // refused
+  enter("EDIT6", "");         // a beep
+  form().button("BUTTON9").userClick();
+  EXPECT_EQ(cells(), (Cells{{"", "10"}, {"", ""}, {"", "30"}}));
+}
+
+TEST_F(PairMode, ADeletionLeavesTheCountsAtTheListsLastValues) {
+  fill({{"1", "10"}, {"2", "20"}});
+  list().userDoubleClick(0);
+  EXPECT_EQ(data().countA, 1);
+  EXPECT_EQ(data().countB, 1);
+  form().button("BUTTON9").userClick();
+  EXPECT_EQ(cells(), (Cells{{"", "20"}}));
 }
