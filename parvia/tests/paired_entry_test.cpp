@@ -202,6 +202,17 @@ TEST_F(PairMode, ADeletionGivesUpAWaitingHalf) {
   EXPECT_EQ(cells(), (Cells{{"2", "20"}, {"3", "30"}, {"4", "41"}}));
 }
 
+TEST_F(PairMode, AModeSwitchGivesUpAWaitingHalf) {
+  enter("EDIT5", "3");  // waits for its B value
+  form().checkBox("CHECK2").userClick();
+  form().checkBox("CHECK1").userClick();
+  ASSERT_EQ(parvia->inputMode(), InputMode::Pair);
+  enter("EDIT6", "5");
+  EXPECT_EQ(list().count(), 0);
+  enter("EDIT5", "6");
+  EXPECT_EQ(cells(), (Cells{{"6", "5"}}));
+}
+
 TEST_F(PairMode, AfterTheOnlyRowWentAndTheModeChangedNoHalfComesBack) {
   enter("EDIT5", "3");
   enter("EDIT6", "5");
