@@ -123,10 +123,9 @@ void Quadrix::BUTTON1_ON() {
   std::optional<std::filesystem::path> path;
   try {
     path = suite::chooseFileToOpen(saveRules);
-  } catch (const RunError& e) {
-    // The chosen file cannot be read (no permission, a folder): the table
-    // stays, as for any file this program cannot use.
-    if (e.number() != error::FileAccess && e.number() != error::FileNotFound) throw;
+  } catch (const suite::UnreadableChoice&) {
+    // No permission, a folder: the table stays, as for any file this
+    // program cannot use.
     tell(texts::canNotUseCaption, texts::canNotUse);
     return;
   }
