@@ -6,6 +6,7 @@
 #include "quadrix/layout.hpp"
 #include "quadrix/quadrix.hpp"
 #include "quadrix/report_drawing.hpp"
+#include "quadrix/status_panels_at_rest.hpp"
 #include "quadrix/texts.hpp"
 #include "stats/fisher_exact_2x2.hpp"
 #include "stats/small_cell_rule.hpp"
@@ -28,23 +29,6 @@ namespace {
 using suite::CheckZKeyCancel;
 using suite::ProgressPhase;
 
-// A run that ends in a run-time error leaves the status panels at rest, not
-// showing the calculation as still running.
-class StatusPanelsAtRestOnError {
- public:
-  explicit StatusPanelsAtRestOnError(Canvas& canvas) : canvas_(canvas) {}
-  ~StatusPanelsAtRestOnError() {
-    if (running_) suite::ResetStatusPanels(canvas_);
-  }
-  StatusPanelsAtRestOnError(const StatusPanelsAtRestOnError&) = delete;
-  StatusPanelsAtRestOnError& operator=(const StatusPanelsAtRestOnError&) = delete;
-  void running(bool on) { running_ = on; }
-
- private:
-  Canvas& canvas_;
-  bool running_ = false;
-};
-
 Sjis total(double value) { return text::trim(text::formatPicture(value, "###############")); }
 Sjis ratio(double value) { return text::trim(text::formatPicture(value, "############.###")); }
 
@@ -64,7 +48,7 @@ void Quadrix::KEISAN() {
   // while this one yields.
   BusyScope busy;
   suite::CalculationGuard guard(calculate);
-  StatusPanelsAtRestOnError exit(c);
+  StatusPanelsAtRest exit(c);
   yield();
   calculate.setEnabled(false);
   yield();
@@ -78,7 +62,6 @@ void Quadrix::KEISAN() {
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a + t.b + t.c + t.d == 0) {
     messageBox(text::toSjis(suite::texts::noData), text::toSjis(suite::texts::noDataCaption));
-    ResetTestResult();
     refuse();
     return;
   }
@@ -145,7 +128,7 @@ void Quadrix::KEISAN() {
 // into its box: a count the keyboard would refuse is refused here too.
 bool Quadrix::acceptsCounts() {
   for (const char* box : countBoxes) {
-    const CountCheck check = checkCount(text::trim(form_.textBox(box).text()));
+    const CountCheck check = checkCount(form_.textBox(box).text());
     if (check == CountCheck::Accepted) continue;
     messageBox(text::toSjis(check == CountCheck::NotPositiveInteger ? texts::notPositiveInteger : texts::outOfRange),
                text::toSjis(texts::badDataCaption));
@@ -155,7 +138,12 @@ bool Quadrix::acceptsCounts() {
   return true;
 }
 
+// A result or totals on the window belong to an earlier table: they go, and
+// the panels show no calculation.
 void Quadrix::refuse() {
+  KEISAN_KESU();
+  KEKKA_KESU();
+  suite::ResetStatusPanels(canvas());
   state_.calcAborted = 1;
   state_.lastCalculation = CalculationEnd::Refused;
 }

@@ -1,13 +1,35 @@
 #include "quadrix/count_rules.hpp"
 
+#include <cmath>
+
 #include "ui/text/number_reader.hpp"
+#include "ui/text/sjis.hpp"
 
 namespace morvane::quadrix {
 
-CountCheck checkCount(std::string_view trimmed) {
-  const double value = text::readNumber(trimmed);
-  if (trimmed.find('.') != std::string_view::npos || value < 0) return CountCheck::NotPositiveInteger;
-  if (trimmed.size() > maxCountBytes || value > maxCount) return CountCheck::OutOfRange;
+namespace {
+
+// The bytes TAB, CR and LF are never the second byte of a double-byte
+// character, so they can be replaced one by one.
+text::Sjis countText(std::string_view text) {
+  text::Sjis blanked(text);
+  for (char& c : blanked) {
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  }
+  return text::trim(blanked);
+}
+
+}  // namespace
+
+double countValue(std::string_view text) { return text::readNumber(countText(text)); }
+
+CountCheck checkCount(std::string_view text) {
+  const text::Sjis count = countText(text);
+  const double value = text::readNumber(count);
+  if (count.find('.') != text::Sjis::npos || value < 0 || value != std::floor(value)) {
+    return CountCheck::NotPositiveInteger;
+  }
+  if (count.size() > maxCountBytes || value > maxCount) return CountCheck::OutOfRange;
   return CountCheck::Accepted;
 }
 

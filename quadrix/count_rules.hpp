@@ -13,8 +13,16 @@ enum class CountCheck { Accepted, NotPositiveInteger, OutOfRange };
 inline constexpr double maxCount = 999999999;
 inline constexpr std::size_t maxCountBytes = 10;
 
-// The check of a trimmed count, in the order the messages are given: a "."
-// or a negative value first, then the length and the upper limit.
-CountCheck checkCount(std::string_view trimmed);
+// The value of a count's text as a box, the file or a paste holds it. The
+// check, the calculation, the print and the save all read a count here, so
+// that a text is never checked as one number and counted as another: line
+// breaks and TABs are blanks, blanks (also full-width ones) around the
+// number are no part of it.
+double countValue(std::string_view text);
+
+// The check of a count, in the order the messages are given: a "." or a
+// value that is negative or not whole first, then the length of the trimmed
+// text and the upper limit.
+CountCheck checkCount(std::string_view text);
 
 }  // namespace morvane::quadrix

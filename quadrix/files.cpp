@@ -4,6 +4,7 @@
 
 #include "quadrix/layout.hpp"
 #include "quadrix/quadrix.hpp"
+#include "quadrix/status_panels_at_rest.hpp"
 #include "quadrix/table_data_file.hpp"
 #include "quadrix/texts.hpp"
 #include "suite/file_names.hpp"
@@ -88,7 +89,10 @@ void Quadrix::BUTTON2_ON() {
   NAMAE();
 }
 
+// A count that the open would refuse is refused before anything is
+// written, with the message the calculation and the export give.
 suite::SaveResult Quadrix::NAMAE() {
+  if (!acceptsCounts()) return suite::SaveResult::Failed;
   const stats::Table2x2 t = tableFromBoxes();
   const TableFields fields = tableFields();
   const suite::SaveContent content{t.a + t.b + t.c + t.d == 0, writeTableDataFile(fields), fields[fieldTitle]};
@@ -96,6 +100,7 @@ suite::SaveResult Quadrix::NAMAE() {
 }
 
 suite::SaveResult Quadrix::UWAGAKI() {
+  if (!acceptsCounts()) return suite::SaveResult::Failed;
   const stats::Table2x2 t = tableFromBoxes();
   const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
   const TableFields fields = tableFields();
@@ -115,7 +120,15 @@ void Quadrix::BUTTON1_ON() {
   form_.setInputMethod(false);
   if (!unsavedChangesQuestion()) return;
   canvas().setItalic(false);
-  const auto path = suite::chooseFileToOpen(saveRules);
+  std::optional<std::filesystem::path> path;
+  try {
+    path = suite::chooseFileToOpen(saveRules);
+  } catch (const suite::UnreadableChoice&) {
+    // No permission, a folder: the table stays, as for any file this
+    // program cannot use.
+    tell(texts::canNotUseCaption, texts::canNotUse);
+    return;
+  }
   if (!path) return;
 
   BusyScope busy;
@@ -137,7 +150,9 @@ void Quadrix::BUTTON1_ON() {
   }
 
   Canvas& c = canvas();
+  StatusPanelsAtRest reading(c);
   suite::ShowRunningText(c, text::toSjis(texts::openRunning));
+  reading.running(true);
   suite::ClearIndicatorPanel(c);
   for (std::size_t n = 1; n <= tableFieldCount; ++n) {
     yield();
@@ -145,7 +160,6 @@ void Quadrix::BUTTON1_ON() {
     if (zKeyCancel()) {
       Runtime::instance().setBusyPointer(false);
       tell(texts::openCancelledCaption, texts::openCancelled);
-      suite::ResetStatusPanels(c);
       return;
     }
   }
@@ -157,10 +171,14 @@ void Quadrix::BUTTON1_ON() {
   completionAnimation(c, tableFieldCount);
   const stats::Table2x2 t = tableFromBoxes();
   if (t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0) {
+    // The result on the window belongs to the table that was replaced.
+    KEKKA_KESU();
     Runtime::instance().setBusyPointer(false);
     tell(suite::texts::noDataCaption, suite::texts::noData);
     return;
   }
+  // The calculation shows its own end in the panels.
+  reading.running(false);
   SAKUZU();
   KEISAN();
   pause(20);

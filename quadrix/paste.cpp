@@ -53,6 +53,9 @@ void Quadrix::BUTTON9_ON() {
     case PasteStatus::NotPositiveInteger:
       tell(texts::badDataCapsCaption, text::toSjis(texts::notPositiveInteger));
       return;
+    case PasteStatus::FewerThanTwoRows:
+      tell(texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers));
+      return;
   }
   if (block.moreThanFour) tell(texts::cautionCaption, text::toSjis(texts::pasteMoreThanFour));
 

@@ -1,15 +1,15 @@
 // The block is read line by line, whatever ends its lines (CR LF, LF or CR):
 // each line, without blanks at its ends, is split at every separator, and
-// its first two cells are its row. Empty lines are no rows. Every cell of
-// the first two rows is checked by the count rules (the sign included), so
-// no cell reaches the table that the keyboard would refuse.
+// its first two cells are its row. Lines without a cell among them are no
+// rows. Every cell of the first two rows is checked by the count rules (the
+// sign included), so no cell reaches the table that the keyboard would
+// refuse; a block of fewer than two rows is no table.
 
 #include "quadrix/paste_block.hpp"
 
 #include <vector>
 
 #include "quadrix/count_rules.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::quadrix {
 
@@ -48,7 +48,7 @@ std::array<Sjis, 2> rowOf(std::string_view line) {
 // A cell whose value is 0 (text that does not start with a number among
 // them) stands as "0", as the calculation reads it.
 Sjis countText(const Sjis& cell) {
-  if (!cell.empty() && text::readNumber(cell) == 0) return "0";
+  if (!cell.empty() && countValue(cell) == 0) return "0";
   return cell;
 }
 
@@ -71,7 +71,8 @@ PasteBlock parsePasteBlock(std::string_view clipboard) {
       }
       first = false;
     }
-    if (!line.empty()) rows.push_back(rowOf(line));
+    const std::array<Sjis, 2> row = rowOf(line);
+    if (!row[0].empty() || !row[1].empty()) rows.push_back(row);
   }
   block.moreThanFour = rows.size() > 4;
   for (std::size_t r = 0; r < 2 && r < rows.size(); ++r) {
@@ -90,7 +91,7 @@ PasteBlock parsePasteBlock(std::string_view clipboard) {
       block.counts[r * 2 + c] = countText(cell);
     }
   }
-  block.status = PasteStatus::Read;
+  block.status = rows.size() < 2 ? PasteStatus::FewerThanTwoRows : PasteStatus::Read;
   return block;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A 2x2 block of counts pasted from a spreadsheet: lines of cells separated
-// by TAB, blank or comma. The first two cells of the first two lines are the
-// counts a, b (row A) and c, d (row B). Plain C++.
+// by TAB, blank or comma. The first two cells of the first two rows (lines
+// with a cell among their first two) are the counts a, b (row A) and c, d
+// (row B). Plain C++.
 
 #include <array>
 #include <string_view>
@@ -18,6 +19,7 @@ enum class PasteStatus {
   NotTwoColumns,       // the first line holds other than one separator
   CountOutOfRange,     // a count above 999999999 or longer than 10 bytes
   NotPositiveInteger,  // a count with decimals, or below 0
+  FewerThanTwoRows,    // fewer than two lines with a cell: no 2x2 block
 };
 
 struct PasteBlock {

@@ -80,8 +80,7 @@ class Quadrix {
   void BUTTON5_ON();
   void ResetTestResult();
 
-  // The four counts as the calculation reads them (text that does not start
-  // with a number counts as 0).
+  // The four counts as every reader of the table takes them (countValue).
   stats::Table2x2 tableFromBoxes();
 
   ui::Form& form() { return form_; }

@@ -1,10 +1,10 @@
 #include "quadrix/table_data_file.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "quadrix/count_rules.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::quadrix {
 
@@ -49,9 +49,9 @@ std::vector<std::string_view> linesOf(std::string_view bytes) {
 
 TableFileStatus countStatus(const Sjis& count) {
   if (count.size() > maxCountBytes) return TableFileStatus::CountTooLong;
-  const double value = text::readNumber(count);
+  const double value = countValue(count);
   if (value > maxCount) return TableFileStatus::CountTooLarge;
-  if (count.find('.') != Sjis::npos) return TableFileStatus::CountWithPoint;
+  if (count.find('.') != Sjis::npos || value != std::floor(value)) return TableFileStatus::CountWithPoint;
   if (value < 0) return TableFileStatus::CountNegative;
   return TableFileStatus::Read;
 }

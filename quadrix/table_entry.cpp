@@ -8,7 +8,6 @@
 #include "quadrix/quadrix.hpp"
 #include "quadrix/texts.hpp"
 #include "ui/services.hpp"
-#include "ui/text/number_reader.hpp"
 
 namespace morvane::quadrix {
 
@@ -108,7 +107,7 @@ void Quadrix::MAINFORM_CLICK() {
 }
 
 stats::Table2x2 Quadrix::tableFromBoxes() {
-  auto value = [this](const char* box) { return text::readNumber(form_.textBox(box).text()); };
+  auto value = [this](const char* box) { return countValue(form_.textBox(box).text()); };
   return {value("EDIT11"), value("EDIT12"), value("EDIT13"), value("EDIT14")};
 }
 

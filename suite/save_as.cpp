@@ -131,7 +131,11 @@ std::optional<std::filesystem::path> chooseFileToOpen(const SaveRules& rules) {
   const auto chosen = ui::services().fileDialogs->open(request, ui::Runtime::instance().mainWindow());
   if (!chosen) return std::nullopt;
   const auto path = std::filesystem::absolute(*chosen);
-  ui::readFileBytes(path, 0);  // a file that vanished or cannot be read ends here
+  try {
+    ui::readFileBytes(path, 0);  // a file that vanished or cannot be read ends here
+  } catch (const ui::RunError& e) {
+    throw UnreadableChoice(e.number());
+  }
   const std::string extension = extensionOf(path);
   ui::pause(100);
   if (isRefusedExtension(extension)) {

@@ -12,6 +12,7 @@
 #include "suite/file_names.hpp"
 #include "suite/file_state.hpp"
 #include "ui/form.hpp"
+#include "ui/run_error.hpp"
 
 namespace morvane::suite {
 
@@ -50,6 +51,14 @@ SaveResult UWAGAKI(const SaveContent& content, FileState& file, ui::TextBox& pat
 // save, so that nothing unsaved is lost.
 bool UnsavedChangesQuestion(const FileState& file, const std::function<SaveResult()>& overwrite,
                             const std::function<SaveResult()>& saveAs);
+
+// The run-time error of a chosen file that cannot be opened for reading (no
+// permission, a folder): handled as any other, unless a program tells it
+// apart from a failure of its last-folder file.
+class UnreadableChoice : public ui::RunError {
+ public:
+  using ui::RunError::RunError;
+};
 
 // The open dialog, from the last folder: the chosen file, or none when the
 // dialog was cancelled, the file's kind is refused (a beep) or it has no

@@ -92,6 +92,9 @@ inline constexpr const char* notTwoColumnsFirstLine =
 inline constexpr const char* columnCountEnd = "元配列です）         ";
 inline constexpr const char* pasteOutOfRange =
     "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    ";
+inline constexpr const char* pasteNoNumbers =
+    "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
+    "もう一度デ－タを確認して下さい！ ";
 inline constexpr const char* pasteCancelled =
     "データの貼り付けがキャンセルされました。     \r\n全ての処理を最初から行って下さい。    ";
 

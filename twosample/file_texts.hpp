@@ -57,10 +57,8 @@ using suite::texts::badDataCapsCaption;
 using suite::texts::pasteOutOfRange;
 inline constexpr const char* pasteTooManyDecimals =
     "少数点以下４桁以上のデータが存在しています。もう一度デ－タを確認して下さい！    ";
-inline constexpr const char* pasteNoNumbers =
-    "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
-    "もう一度デ－タを確認して下さい！ ";
 using suite::texts::cautionCaption;
+using suite::texts::pasteNoNumbers;
 inline constexpr const char* pasteCapped =
     "デ－タ数が40,000件以上です。上位40,000件のみここではデータとして取り込みます。　　　";
 using suite::texts::cancelCaption;

@@ -14,13 +14,25 @@ using morvane::menivo::testing::MenuFixture;
 namespace fs = std::filesystem;
 using text::Sjis;
 
-namespace morvane::menivo {
-void PrintTo(const MenuEntry& entry, std::ostream* out) { *out << entry.program; }
-}  // namespace morvane::menivo
-
 namespace {
 
-struct EachRow : MenuFixture, ::testing::WithParamInterface<MenuEntry> {};
+// What each row's buttons start and open, written out here rather than read
+// from the menu's own table, so that a row that starts the wrong program
+// shows.
+struct Row {
+  const char* launchButton;
+  const char* program;
+  const char* helpButton;
+  const char* helpPage;
+};
+const Row rows[] = {
+    {"BUTTON1", "Indiva", "BUTTON8", "Indiva.htm"},    {"BUTTON2", "Parvia", "BUTTON9", "Parvia.htm"},
+    {"BUTTON3", "Quadrix", "BUTTON10", "Quadrix.htm"}, {"BUTTON4", "Singlix", "BUTTON11", "Singlix.htm"},
+    {"BUTTON14", "Dualix", "BUTTON15", "Dualx.htm"},
+};
+void PrintTo(const Row& row, std::ostream* out) { *out << row.program; }
+
+struct EachRow : MenuFixture, ::testing::WithParamInterface<Row> {};
 
 // What the user does to a button; the hidden Dualix row is reached only by
 // its event.
@@ -51,7 +63,7 @@ const std::vector<Sjis> fileMissing{"エラー( 63)"_sj};
 }  // namespace
 
 TEST_P(EachRow, ALaunchStartsTheRowsProgramBesideTheMenuAndEndsTheMenu) {
-  const MenuEntry& row = GetParam();
+  const Row& row = GetParam();
   auto& menu = start();
 
   press(menu, row.launchButton);
@@ -68,7 +80,7 @@ TEST_P(EachRow, ALaunchStartsTheRowsProgramBesideTheMenuAndEndsTheMenu) {
 }
 
 TEST_P(EachRow, AHelpButtonOpensTheRowsPageInTheSystemFolder) {
-  const MenuEntry& row = GetParam();
+  const Row& row = GetParam();
   auto& menu = start();
 
   press(menu, row.helpButton);
@@ -83,7 +95,7 @@ TEST_P(EachRow, AHelpButtonOpensTheRowsPageInTheSystemFolder) {
   expectUsableMenu(menu);
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuRows, EachRow, ::testing::ValuesIn(menuEntries),
+INSTANTIATE_TEST_SUITE_P(MenuRows, EachRow, ::testing::ValuesIn(rows),
                          [](const auto& info) { return std::string(info.param.program); });
 
 namespace {

@@ -1,3 +1,8 @@
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include "quadrix/tests/quadrix_fixture.hpp"
 #include "ui/drawing_conventions.hpp"
 #include "ui/run_error.hpp"
@@ -136,23 +141,126 @@ TEST_F(Calculation, RefusalsSetTheFlagAndLeaveTheWindowUsable) {
   }
 }
 
-TEST_F(Calculation, AZKeyCancelAtAnyPointDiscardsTheResultAndRestoresTheWindow) {
-  // The tests of the Z key lie at several points of a run; each in turn
-  // finds it held.
-  for (int at : {1, 2, 3, 4, 5}) {
-    for (const auto& cells :
+// A refused calculation leaves no result or totals of an earlier table
+// beside the table it refused, and the panels at rest.
+TEST_F(Calculation, ARefusalClearsTheEarlierResult) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"0", "0", "0", "0"}, {"3", "1", "", "2"}, {"3", "1.5", "2", "2"}, {"3", "1", "1000000000", "2"}};
+  Quadrix& program = start();
+  auto area = [&](int x1, int y1, int x2, int y2) {
+    return program.canvas().image().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  };
+  auto resultArea = [&] { return area(37, 481, 456, 584); };
+  auto panels = [&] { return area(300, 41, 995, 61); };
+  const QImage noResult = resultArea();
+  const QImage atRest = panels();
+  for (const auto& cells : refused) {
+    SCOPED_TRACE(cells[0] + "," + cells[1] + "," + cells[2] + "," + cells[3]);
+    for (const auto& table :
          {std::vector<std::string>{"3", "1", "1", "3"}, std::vector<std::string>{"6", "7", "8", "9"}}) {
-      SCOPED_TRACE(::testing::Message() << "test " << at << " of " << cells[0]);
+      setCounts(table);
+      press("BUTTON3");
+      ASSERT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+      ASSERT_FALSE(resultArea() == noResult);
+      ASSERT_FALSE(panels() == atRest);
+      setCounts(cells);  // as if typed without Enter
+      press("BUTTON3");
+      EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Refused);
+      EXPECT_TRUE(resultArea() == noResult);
+      EXPECT_TRUE(panels() == atRest);
+      for (const char* b : {"EDIT16", "EDIT19", "EDIT21", "EDIT29", "EDIT31"}) EXPECT_TRUE(box(b).text().empty()) << b;
+    }
+  }
+}
+
+// While the calculation yields, the user's clicks, typing and the close
+// box are held back from the window: nothing changes the table or starts
+// anything until the calculation has ended.
+TEST_F(Calculation, InputIsHeldBackWhileTheCalculationYields) {
+  Quadrix& program = start();
+  setCounts({"6", "7", "8", "9"});
+  QWidget* newTable = form().button("BUTTON7").widget();
+  QWidget* calculate = form().button("BUTTON3").widget();
+  QWidget* count = box("EDIT11").widget();
+  auto click = [](QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+  };
+  auto type = [](QWidget* target, const QString& typed) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, typed);
+    QApplication::sendEvent(target, &press);
+  };
+  auto userInput = [&] {
+    click(newTable);
+    click(calculate);
+    type(count, "1");
+    form().userClose();
+  };
+  bool tried = false;
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(ui::Runtime::instance().holdingInput());
+    userInput();
+    tried = true;
+  });
+  press("BUTTON3");
+  ASSERT_TRUE(tried);
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+  EXPECT_TRUE(fakes.messages.shown.empty());  // no new-table question, no quit question
+  EXPECT_EQ(box("EDIT11").text(), "6"_sj);
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_TRUE(form().widget()->isVisible());
+
+  // The same input after the calculation reaches the window.
+  program.state().file.modifiedCount.reset();
+  fakes.messages.answers = {ui::Answer::No, ui::Answer::No};
+  count->setFocus();
+  userInput();
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{"データ入力・新規", "終了 ･･････ ２×２分割表の検定"}));
+}
+
+namespace {
+// A key state that finds Z held at its n-th reading only, so that a test
+// point that reads the key but goes on is not covered by the next one.
+struct ZAtOneReading : ui::KeyState {
+  int readings = 0;
+  int at = 0;
+  bool isZDown() override { return ++readings == at; }
+};
+}  // namespace
+
+TEST_F(Calculation, AZKeyCancelAtAnyPointDiscardsTheResultAndRestoresTheWindow) {
+  for (const auto& cells :
+       {std::vector<std::string>{"3", "1", "1", "3"}, std::vector<std::string>{"6", "7", "8", "9"}}) {
+    // A run without Z tells how often the key is read: at least once after
+    // each step of the report.
+    start();
+    setCounts(cells);
+    fakes.keys.tests = 0;
+    press("BUTTON3");
+    ASSERT_EQ(quadrix->state().lastCalculation, CalculationEnd::Completed);
+    const int points = fakes.keys.tests;
+    EXPECT_GE(points, 4);
+    for (int at = 1; at <= points; ++at) {
+      SCOPED_TRACE(::testing::Message() << "test " << at << " of " << points << " for " << cells[0]);
       Quadrix& program = start();
       setCounts(cells);
       program.state().pTextChiSquare = "old"_sj;
-      fakes.messages.shown.clear();
-      fakes.keys.tests = 0;
-      fakes.keys.zDownFromTest = at;
+      auto keys = std::make_unique<ZAtOneReading>();
+      keys->at = at;
+      ZAtOneReading& reading = *keys;
+      auto previous = std::exchange(ui::services().keys, std::move(keys));
       program.canvas().setRecording(true);
+      fakes.messages.shown.clear();
       press("BUTTON3");
-      fakes.keys.zDownFromTest = 0;
-      if (program.state().lastCalculation == CalculationEnd::Completed) continue;  // fewer tests than `at`
+      const int readings = reading.readings;
+      ui::services().keys = std::move(previous);
+      // Cancelled at the very point that found Z held.
+      EXPECT_EQ(readings, at);
       EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Cancelled);
       ASSERT_EQ(fakes.messages.shown.size(), 1u);
       EXPECT_EQ(fakes.messages.shown[0].caption, "キャンセル"_sj);

@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
 #include <filesystem>
 #include <fstream>
 
@@ -124,12 +128,24 @@ TEST_F(Files, AnOpenThatCannotUseTheFileChangesNothing) {
     EXPECT_FALSE(ui::Runtime::instance().ended());
     EXPECT_FALSE(ui::Runtime::instance().busyPointer());
   }
-  // A folder in the place of the file: unreadable, refused the same way.
+  // Files that cannot be read at all are refused the same way.
   fs::create_directory("Quadrix_DAT/folder.CSV");
-  fakes.messages.shown.clear();
-  open("Quadrix_DAT/folder.CSV");
-  EXPECT_FALSE(ui::Runtime::instance().ended());
-  EXPECT_EQ(boxTexts(), before);
+  ASSERT_EQ(::mkfifo("Quadrix_DAT/pipe.CSV", 0600), 0);
+  write("Quadrix_DAT/locked.CSV", example);
+  fs::permissions("Quadrix_DAT/locked.CSV", fs::perms::none);
+  std::vector<std::string> unreadable{"Quadrix_DAT/folder.CSV", "Quadrix_DAT/pipe.CSV"};
+  if (::geteuid() != 0) unreadable.push_back("Quadrix_DAT/locked.CSV");  // root reads it anyway
+  for (const auto& path : unreadable) {
+    fakes.messages.shown.clear();
+    open(path);
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << path;
+    EXPECT_EQ(text::toUtf8(fakes.messages.shown[0].caption), "CAN NOT USE") << path;
+    EXPECT_EQ(text::toUtf8(fakes.messages.shown[0].text), cannotUse) << path;
+    EXPECT_FALSE(ui::Runtime::instance().ended());
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+    EXPECT_EQ(boxTexts(), before);
+    EXPECT_EQ(program.state().file.baseName, "mine");
+  }
 }
 
 TEST_F(Files, ARefusedKindOfFileOnlyBeeps) {
@@ -191,4 +207,174 @@ TEST_F(Files, AnOpenCancelledByZChangesNothingAndATableOfZerosIsShownWithoutACal
   EXPECT_EQ(program.state().file.baseName, "zeros");
   EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
   EXPECT_EQ(program.state().lastCalculation, CalculationEnd::None);
+}
+
+// A count retyped without Enter is saved only when the open would read it
+// back: otherwise the save and the overwrite refuse it as the calculation
+// does, and write nothing.
+TEST_F(Files, ACountTheOpenWouldRefuseIsNeitherSavedNorOverwritten) {
+  struct Case {
+    std::string count, message;
+  };
+  const std::string notPositive = "入力できるデータは正の整数のみです。   　    ";
+  const std::string outOfRange = "本プログラムで扱える範囲を超えています。         ";
+  const Case cases[] = {
+      {"1.5", notPositive}, {"-3", notPositive}, {"12345678901", outOfRange}, {"1000000000", outOfRange}};
+  Quadrix& program = start();
+  write("Quadrix_DAT/t.CSV", example);
+  open("Quadrix_DAT/t.CSV");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    box("EDIT12").setText({});
+    box("EDIT12").userClick();
+    box("EDIT12").userType(text::toSjis(c.count));
+    program.state().file.modifiedCount.set(2);
+
+    fakes.messages.shown.clear();
+    fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/new")};
+    press("BUTTON2");
+    ASSERT_EQ(captions(), std::vector<std::string>{"bad data"});
+    EXPECT_EQ(text::toUtf8(fakes.messages.shown[0].text), c.message);
+    EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+    EXPECT_FALSE(fs::exists("Quadrix_DAT/new.CSV"));
+
+    // The overwrite asked before a quit or an open: refused, so the quit
+    // or open does not go on to lose the table.
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::Yes};
+    EXPECT_FALSE(program.unsavedChangesQuestion());
+    EXPECT_EQ(captions(), (std::vector<std::string>{"ファイルに保存", "bad data"}));
+    EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/t.CSV"), example);
+    EXPECT_EQ(program.state().file.modifiedCount.value(), 2);
+    EXPECT_EQ(box("EDIT12").text(), text::toSjis(c.count));
+    fakes.fileDialogs.answers.clear();
+  }
+}
+
+// The check, the calculation, the print and the save read a count as one
+// number: typed without Enter, a count between blanks of either width gives
+// the same result on the window as the file saved from it and opened again.
+TEST_F(Files, ACountIsOneNumberToTheCheckTheCalculationAndTheSavedFile) {
+  struct Case {
+    std::string count;
+    std::string columnTotal;  // a + c, when the count's value is known
+  };
+  const Case cases[] = {
+      {"　5", "35"}, {"5　", "35"}, {" 5", "35"}, {"5 ", "35"},
+      {"５", "30"},  // a full-width digit is no number: 0, as any other letter
+      {"1e5", ""},   {"4E-3", ""},  {"1e-1", ""}, {"1e10", ""},
+  };
+  struct Outcome {
+    CalculationEnd end;
+    std::vector<std::string> captions;
+    std::string columnTotal;
+    std::vector<std::string> result;  // the texts of the result panel
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Quadrix& program = start();
+    auto outcome = [&] {
+      Outcome o{program.state().lastCalculation, captions(), text::toUtf8(box("EDIT16").text()), {}};
+      for (const auto& op : program.canvas().ops()) {
+        if (op.kind == ui::DrawOp::Kind::Text && op.y1 >= 485 && op.y1 < 600 && op.color != ui::color::grey &&
+            op.color != ui::color::white) {
+          o.result.push_back(text::toUtf8(op.text));
+        }
+      }
+      return o;
+    };
+    typeCounts({"10", "20", "30", "40"});
+    box("EDIT11").setText({});
+    box("EDIT11").userClick();
+    box("EDIT11").userType(text::toSjis(c.count));
+    program.canvas().setRecording(true);
+    program.canvas().clearOps();
+    fakes.messages.shown.clear();
+    press("BUTTON3");
+    const Outcome typed = outcome();
+    if (!c.columnTotal.empty()) {
+      EXPECT_EQ(typed.end, CalculationEnd::Completed);
+      EXPECT_EQ(typed.columnTotal, c.columnTotal);
+    }
+
+    const std::string name = "Quadrix_DAT/c" + std::to_string(++n);
+    fakes.messages.shown.clear();
+    fakes.fileDialogs.answers = {fs::absolute(name)};
+    press("BUTTON2");
+    if (typed.end != CalculationEnd::Completed) {
+      // Refused by the calculation, refused by the save with its message.
+      EXPECT_EQ(captions(), typed.captions);
+      EXPECT_FALSE(fs::exists(name + ".CSV"));
+      fakes.fileDialogs.answers.clear();
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(name + ".CSV"));
+    press("BUTTON7");  // a new table: Yes
+    program.canvas().clearOps();
+    fakes.messages.shown.clear();
+    open(name + ".CSV");
+    const Outcome reopened = outcome();
+    EXPECT_EQ(reopened.end, CalculationEnd::Completed);
+    EXPECT_EQ(reopened.columnTotal, typed.columnTotal);
+    EXPECT_EQ(reopened.result, typed.result);
+    EXPECT_FALSE(typed.result.empty());
+  }
+}
+
+namespace {
+
+class OpenOverAResult : public Files {
+ protected:
+  QImage area(int x1, int y1, int x2, int y2) {
+    return quadrix->canvas().image().copy(x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+  }
+  // The result panel left of the verdict box, and the status and indicator
+  // panels.
+  QImage resultArea() { return area(37, 481, 456, 584); }
+  QImage panels() { return area(300, 41, 995, 61); }
+};
+
+}  // namespace
+
+// An open that replaces the table never leaves the old table's result on
+// the window, and every way out of it leaves the panels at rest.
+TEST_F(OpenOverAResult, LeavesNoOldResultAndThePanelsAtRest) {
+  Quadrix& program = start();
+  const QImage noResult = resultArea();
+  const QImage atRest = panels();
+  auto withCounts = [](const std::string& counts) {
+    std::string s = example;
+    return s.replace(s.find("1, "), std::string("1, \r\n2, \r\n3, \r\n4, ").size(), counts);
+  };
+  write("Quadrix_DAT/ex.CSV", example);
+  write("Quadrix_DAT/zeros.CSV", withCounts("0, \r\n0, \r\n0, \r\n0, "));
+  write("Quadrix_DAT/missing.CSV", withCounts("3, \r\n1, \r\n, \r\n2, "));
+  struct Case {
+    const char* file;
+    std::string caption;
+  };
+  const Case cases[] = {{"Quadrix_DAT/zeros.CSV", "NO DATA"}, {"Quadrix_DAT/missing.CSV", "BAD DATA"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    open("Quadrix_DAT/ex.CSV");
+    ASSERT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+    ASSERT_FALSE(resultArea() == noResult);
+    fakes.messages.shown.clear();
+    open(c.file);
+    EXPECT_EQ(captions(), std::vector<std::string>{c.caption});
+    EXPECT_TRUE(resultArea() == noResult);
+    EXPECT_TRUE(box("EDIT21").text().empty());
+    EXPECT_TRUE(panels() == atRest);
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+  }
+  // Cancelled while reading: the table and its result stay, the panels rest.
+  open("Quadrix_DAT/ex.CSV");
+  const QImage result = resultArea();
+  fakes.keys.zDown = true;
+  open("Quadrix_DAT/ex.CSV");
+  fakes.keys.zDown = false;
+  EXPECT_EQ(captions().back(), "cansel");
+  EXPECT_TRUE(resultArea() == result);
+  EXPECT_TRUE(panels() == atRest);
 }

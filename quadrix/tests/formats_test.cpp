@@ -78,8 +78,7 @@ TEST(PasteBlock, TheFirstTwoCellsOfTheFirstTwoLinesAreTheCounts) {
       {"0,6\r\n7,8\r\n", {"0", "6", "7", "8"}},
       {"5\t6\r\n 7\t8\r\n", {"5", "6", "7", "8"}},  // a leading blank is no cell
       {"5\t6\r\n7\r\n", {"5", "6", "7", ""}},
-      {"5\t6", {"5", "6", "", ""}},
-      {",\r\n", {"", "", "", ""}},
+      {"5\t6\r\n\t\r\n7\t8", {"5", "6", "7", "8"}},     // a line without a cell is no row
       {"  5\tabc\r\n７\t8\r\n", {"5", "0", "0", "8"}},  // text that is no number counts 0
       {"5\t6\r\n\r\n7\t8\r\n", {"5", "6", "7", "8"}},   // an empty line is no row
   };
@@ -105,6 +104,15 @@ TEST(PasteBlock, RefusesWhatIsNoTwoColumnBlockOrNoCount) {
       {"5, 6\r\n", PasteStatus::NotTwoColumns, 2},
       {"5\r\n6\r\n", PasteStatus::NotTwoColumns, 0},
       {"5\t6\t7\r\n", PasteStatus::NotTwoColumns, 2},
+      // Fewer than two rows with a cell make no 2x2 block.
+      {"5\t6", PasteStatus::FewerThanTwoRows, 1},
+      {"5\t6\r\n", PasteStatus::FewerThanTwoRows, 1},
+      {"5\t6\n", PasteStatus::FewerThanTwoRows, 1},
+      {"5\t6\r\n\t\r\n", PasteStatus::FewerThanTwoRows, 1},
+      {"5\t6\r\n,\r\n", PasteStatus::FewerThanTwoRows, 1},
+      {"5\t6\r\n \r\n\r\n", PasteStatus::FewerThanTwoRows, 1},
+      {",\r\n", PasteStatus::FewerThanTwoRows, 1},
+      {"12.5\t6", PasteStatus::NotPositiveInteger, 1},  // a bad cell is told first
       {"12.5\t6\r\n", PasteStatus::NotPositiveInteger, 1},
       {"12.\t6\r\n", PasteStatus::NotPositiveInteger, 1},
       {"5\t6\r\n-7\t8\r\n", PasteStatus::NotPositiveInteger, 1},

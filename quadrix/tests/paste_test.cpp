@@ -31,7 +31,7 @@ TEST_F(Paste, ABlockReplacesTheWholeTableWithLineEndsOfEitherKind) {
       {"5\t6\r\n7\t8\r\n", {"5", "6", "7", "8"}}, {"5\t6\n7\t8\n", {"5", "6", "7", "8"}},
       {"5,6\r\n7,8", {"5", "6", "7", "8"}},       {"5 6\n7 8\t9\n", {"5", "6", "7", "8"}},
       {"0,6\r\n7,8\r\n", {"0", "6", "7", "8"}},   {"5\t6\r\n 7\t8\r\n", {"5", "6", "7", "8"}},
-      {"5\t6\r\n7\r\n", {"5", "6", "7", ""}},     {",\r\n", {"", "", "", ""}},
+      {"5\t6\r\n7\r\n", {"5", "6", "7", ""}},
   };
   Quadrix& program = start();
   for (const auto& c : cases) {
@@ -54,6 +54,9 @@ TEST_F(Paste, ABlockReplacesTheWholeTableWithLineEndsOfEitherKind) {
 }
 
 TEST_F(Paste, ARefusedOrCancelledPasteChangesNothing) {
+  const std::string noTable =
+      "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
+      "もう一度デ－タを確認して下さい！ ";
   struct Case {
     std::optional<std::string> clipboard;
     std::string caption, message;
@@ -68,12 +71,22 @@ TEST_F(Paste, ARefusedOrCancelledPasteChangesNothing) {
       {"12.5\t6\r\n", "BAD DATA", "入力できるデータは正の整数のみです。   　    "},
       {"5\t1000000000\r\n", "BAD DATA",
        "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    "},
+      // Fewer than two rows: no 2x2 block.
+      {"5\t6", "BAD DATA", noTable},
+      {"5\t6\r\n", "BAD DATA", noTable},
+      {"5\t6\n", "BAD DATA", noTable},
+      {"5\t6\r\n\t\r\n", "BAD DATA", noTable},
+      {",\r\n", "BAD DATA", noTable},
   };
   Quadrix& program = start();
   typeCounts({"1", "2", "3", "4"});
   box("EDIT1").setText("title"_sj);
+  box("EDIT2").setText("name"_sj);
+  box("EDIT32").setText("remark"_sj);
+  program.state().file.baseName = "old"_sj;
   const auto before = counts();
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.clipboard.value_or("(none)"));
     fakes.messages.shown.clear();
     fakes.clipboard.text = c.clipboard;
     press("BUTTON9");
@@ -82,7 +95,11 @@ TEST_F(Paste, ARefusedOrCancelledPasteChangesNothing) {
     EXPECT_EQ(text::toUtf8(fakes.messages.shown[1].text), c.message);
     EXPECT_EQ(counts(), before);
     EXPECT_EQ(box("EDIT1").text(), "title"_sj);
+    EXPECT_EQ(box("EDIT2").text(), "name"_sj);
+    EXPECT_EQ(box("EDIT32").text(), "remark"_sj);
+    EXPECT_EQ(program.state().file.baseName, "old"_sj);
     EXPECT_EQ(program.state().file.modifiedCount.value(), 4);
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer());
   }
   fakes.messages.shown.clear();
   fakes.keys.zDown = true;

@@ -130,3 +130,22 @@ TEST_F(Printing, AJobThatCannotStartIsReportedOnceAndTheProgramGoesOn) {
   EXPECT_FALSE(ui::Runtime::instance().ended());
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());
 }
+
+// The page reads the counts as the calculation on the window does: a count
+// between blanks of either width, typed without Enter, is printed as its
+// number and counted in the totals.
+TEST_F(Printing, ACountBetweenBlanksIsPrintedAsTheNumberTheWindowCalculated) {
+  startWith({"10", "20", "30", "40"});
+  box("EDIT11").setText({});
+  box("EDIT11").userClick();
+  box("EDIT11").userType("　5 "_sj);
+  box("EDIT14").setText({});
+  box("EDIT14").userClick();
+  box("EDIT14").userType(" 40　"_sj);
+  press("BUTTON5");
+  EXPECT_EQ(box("EDIT16").text(), "35"_sj);
+  expectText("              5", 710, 405, 16, ui::color::black);
+  expectText("             40", 1170, 505, 16, ui::color::black);
+  expectText("             35", 710, 605, 16, ui::color::grey);
+  expectText("             95", 1630, 605, 16, ui::color::grey);
+}
