@@ -16,6 +16,7 @@ void Parvia::BUTTON3_ON() {
   auto& list = form_.listBox("LIST1");
   workbench_.FOC();
   data.calcAborted = 0;
+  data.nothingKept = false;
   form_.setInputMethod(false);
   if (list.count() == 0) {
     tell(texts::noDataCaption, twosample::texts::noData);
@@ -38,6 +39,7 @@ void Parvia::SOROERU() {
   auto& data = state_.data;
   auto& list = form_.listBox("LIST1");
   data.calcAborted = 0;
+  data.nothingKept = false;
   form_.setInputMethod(false);
   if (list.count() == 0) {
     tell(texts::noDataCaption, twosample::texts::noData);
@@ -49,7 +51,8 @@ void Parvia::SOROERU() {
     // No pair to export or print: the rows and the counts that describe
     // them stay for the user to complete, and the export and the print say
     // that there are no data.
-    data.calcAborted = twosample::nothingLinedUp;
+    data.calcAborted = 1;
+    data.nothingKept = true;
     return;
   }
   KeepPairs(list, data, std::move(pairs));

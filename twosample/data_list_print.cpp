@@ -102,7 +102,7 @@ void Workbench::BUTTON12_ON() {
   FOC();
   form_.setInputMethod(false);
   program_.SOROERU();
-  if (data_.calcAborted == 1) return;
+  if (refusedWithMessage(data_)) return;
 
   DataListHeader header;
   header.testTitle = text::toSjis(params_.testTitle);

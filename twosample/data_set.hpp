@@ -32,21 +32,20 @@ struct DataSet : suite::FileState {
   int countB = 0;
   Sjis inputMode = "1";
   // 1 when the last calculation or compaction request was refused; the
-  // export and the prints stop on it. nothingLinedUp when a compaction found
-  // nothing to keep and left the data as they were.
+  // export and the prints stop on it.
   int calcAborted = 0;
+  // Set with calcAborted by a compaction that found no row to keep: it left
+  // the list and the counts as they were, so that no value is lost, and told
+  // nothing, so that the export and the data print say that there are no
+  // data, each with its own message, as they do for an empty data set.
+  bool nothingKept = false;
 };
 
-// A compaction that finds no row to keep leaves the list and the counts as
-// they were, so that no value is lost, and refuses with this value: the
-// export and the data print then say that there are no data, each with its
-// own message, as they do for a data set that is empty.
-inline constexpr int nothingLinedUp = 2;
+// Whether the export or the data print stops on a compaction that refused
+// with its own message.
+inline bool refusedWithMessage(const DataSet& data) { return data.calcAborted != 0 && !data.nothingKept; }
 
-// Whether a compaction that was not refused with its own message (calcAborted
-// 1) left nothing to export or print.
-inline bool nothingToWrite(const DataSet& data) {
-  return data.calcAborted == nothingLinedUp || (data.countA == 0 && data.countB == 0);
-}
+// Whether the compaction left nothing to export or print.
+inline bool nothingToWrite(const DataSet& data) { return data.nothingKept || (data.countA == 0 && data.countB == 0); }
 
 }  // namespace morvane::twosample

@@ -29,7 +29,7 @@ void Workbench::BUTTON11_ON() {
   form_.setInputMethod(false);
   FOC();
   program_.SOROERU();
-  if (data_.calcAborted == 1) return;
+  if (refusedWithMessage(data_)) return;
   if (nothingToWrite(data_)) {
     tell(suite::texts::noDataCaption, texts::noData);
     return;

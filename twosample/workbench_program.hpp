@@ -24,7 +24,8 @@ class WorkbenchProgram {
   // The program's compaction before the export and the data list print:
   // clears calcAborted, fills valuesA, valuesB, countA and countB from the
   // list, or shows its own message and sets calcAborted when it refuses, or
-  // sets it to nothingLinedUp, changing nothing, when no row is kept.
+  // sets it with nothingKept, changing nothing and telling nothing, when no
+  // row is kept.
   virtual void SOROERU() = 0;
 
   // The program's calculation of the data set as it stands.
