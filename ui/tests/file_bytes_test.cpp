@@ -72,16 +72,31 @@ TEST_F(FileBytes, ReplacesTheWholeContent) {
 }
 
 TEST_F(FileBytes, AFailedWriteLeavesTheOldFileWhole) {
-  const auto path = folder / "data.CSV";
-  replaceFileBytes(path, "old content");
+  // Small writes stay in Qt's buffer until the commit: a full disk shows
+  // only then, and must not put an empty file in the old one's place.
+  for (const std::size_t size : {std::size_t{100000}, std::size_t{10000}, std::size_t{4097}}) {
+    SCOPED_TRACE(size);
+    const auto path = folder / "data.CSV";
+    replaceFileBytes(path, "old content");
+    int number = 0;
+    {
+      const FileSizeLimit limit(4096);
+      number = errorOf([&] { replaceFileBytes(path, std::string(size, 'x')); });
+    }
+    EXPECT_NE(number, 0);
+    EXPECT_EQ(content(path), "old content");
+    EXPECT_EQ(filesIn(folder), 1u);  // no temporary file left behind
+  }
+}
+
+TEST_F(FileBytes, AFailedWriteOfANewFileLeavesNoFile) {
   int number = 0;
   {
     const FileSizeLimit limit(4096);
-    number = errorOf([&] { replaceFileBytes(path, std::string(100000, 'x')); });
+    number = errorOf([&] { replaceFileBytes(folder / "new.CSV", std::string(10000, 'x')); });
   }
   EXPECT_NE(number, 0);
-  EXPECT_EQ(content(path), "old content");
-  EXPECT_EQ(filesIn(folder), 1u);  // no temporary file left behind
+  EXPECT_EQ(filesIn(folder), 0u);
 }
 
 TEST_F(FileBytes, ReportsWhyAFileCannotBeWritten) {
