@@ -121,16 +121,36 @@ TEST_F(Save, CancelOrAFailedWriteChangesNothing) {
   EXPECT_EQ(content("SYS_F/H_BAS"), "");
 }
 
-TEST_F(Save, AMissingStateFolderNeverEndsTheProgram) {
-  give({{"1", "2"}});
-  fs::remove_all("SYS_F");
-  for (const char* command : {"BUTTON8_ON", "BUTTON7_ON"}) {
+// The remembered folder is a convenience: without it the dialogs start in
+// the data folder, and the save and the open go on without a word.
+TEST_F(Save, ALastFolderFileThatCannotBeUsedNeverStopsASaveOrAnOpen) {
+  const std::vector<std::function<void()>> breakings = {
+      [] { fs::remove_all("SYS_F"); },
+      [] { fs::create_directories("SYS_F/H_BAS"); },
+  };
+  for (std::size_t i = 0; i < breakings.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove_all("SYS_F");
+    fs::create_directories("SYS_F");
+    breakings[i]();
+    give({{"1", "2"}});
     fakes.messages.shown.clear();
+    const std::string name = "Host_DAT/kept" + std::to_string(i);
+    fakes.fileDialogs.answers = {fs::path(name)};
+    form().fire("BUTTON8_ON");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.fileDialogs.saved.back().startFolder, fs::absolute("Host_DAT"));
+    EXPECT_EQ(content(name + ".CSV"), ", , \r\n,, \r\n 1          , 2            , \r\n");
+    EXPECT_EQ(data().modifiedCount.value(), 0);
+
+    give({});
     data().modifiedCount.reset();
-    form().fire(command);
-    EXPECT_FALSE(ended()) << command;
-    EXPECT_EQ(fakes.messages.shown.size(), 1u) << command;
-    EXPECT_EQ(list().count(), 1) << command;
+    fakes.fileDialogs.answers = {fs::path(name + ".CSV")};
+    form().fire("BUTTON7_ON");
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.fileDialogs.opened.back().startFolder, fs::absolute("Host_DAT"));
+    EXPECT_EQ(list().count(), 1);
   }
 }
 
