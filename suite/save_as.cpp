@@ -50,10 +50,10 @@ NameCheck checkChosenName(const ChosenPath& target, DotRule dotRule) {
     ui::pause(20);
     return NameCheck::Refused;
   }
-  // The dialog asked about the name it returned; a file of the name with
-  // ".CSV" added has not been asked about yet.
+  // The dialog asked about the name it returned; a file of the name without
+  // its trailing blanks or with ".CSV" added has not been asked about yet.
   std::error_code ec;
-  if (target.extensionAdded && std::filesystem::exists(target.path, ec) &&
+  if (target.changed && std::filesystem::exists(target.path, ec) &&
       ask(texts::saveDialogCaption, text::toSjis(texts::replaceAddedName) + displayPath(target.path.filename())) !=
           ui::Answer::Yes) {
     return NameCheck::NotReplaced;
