@@ -34,7 +34,9 @@ bool writeDataFile(const std::filesystem::path& path, Sjis bytes) {
   }
 }
 
-bool goesOn(SaveResult result) { return result == SaveResult::Saved || result == SaveResult::NothingToSave; }
+// A save that did not happen (nothing to save, a failed write, a cancelled
+// dialog) keeps the window as it is, with everything unsaved still there.
+bool goesOn(SaveResult result) { return result == SaveResult::Saved; }
 
 enum class NameCheck { Accepted, Refused, NotReplaced };
 
@@ -86,6 +88,7 @@ SaveResult NAMAE(ui::Form& form, const SaveRules& rules, const SaveContent& cont
     if (checkChosenName(target, rules.dotRule) != NameCheck::Accepted) continue;
     if (!writeDataFile(target.path, content.bytes)) return SaveResult::Failed;
     file.remember(target.path);
+    file.markUnchanged(content.boxes);
     pathBox.setText(displayPath(target.path));
     writeLastFolder(rules.lastFolderFile, target.path.parent_path());
     return SaveResult::Saved;
@@ -101,13 +104,13 @@ SaveResult UWAGAKI(const SaveContent& content, FileState& file, ui::TextBox& pat
   const auto path = file.overwritePath();
   if (!writeDataFile(path, content.bytes)) return SaveResult::Failed;
   pathBox.setText(displayPath(path));
-  file.modifiedCount.reset();
+  file.markUnchanged(content.boxes);
   return SaveResult::Saved;
 }
 
-bool UnsavedChangesQuestion(const FileState& file, const std::function<SaveResult()>& overwrite,
-                            const std::function<SaveResult()>& saveAs) {
-  if (file.modifiedCount.value() <= 0) return true;
+bool UnsavedChangesQuestion(const FileState& file, const std::function<Sjis()>& boxesNow,
+                            const std::function<SaveResult()>& overwrite, const std::function<SaveResult()>& saveAs) {
+  if (!file.hasUnsavedChanges(boxesNow)) return true;
   if (!text::trim(file.baseName).empty()) {
     switch (ask(texts::unsavedCaption, text::toSjis(texts::unsavedWithName), ui::Buttons::YesNoCancel)) {
       case ui::Answer::Yes:

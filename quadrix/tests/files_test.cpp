@@ -108,7 +108,7 @@ TEST_F(Files, AnOpenThatCannotUseTheFileChangesNothing) {
   };
   Quadrix& program = start();
   typeCounts({"6", "7", "8", "9"});
-  program.state().file.modifiedCount.reset();
+  program.markUnchanged();  // as if just saved
   program.state().file.baseName = "mine"_sj;
   const auto before = boxTexts();
   for (const auto& c : cases) {
@@ -169,7 +169,7 @@ TEST_F(Files, CancelInTheUnsavedChangesQuestionStopsTheOpenAndTheQuit) {
 TEST_F(Files, AnOpenCancelledByZChangesNothingAndATableOfZerosIsShownWithoutACalculation) {
   Quadrix& program = start();
   typeCounts({"6", "7", "8", "9"});
-  program.state().file.modifiedCount.reset();
+  program.markUnchanged();  // as if just saved
   write("Quadrix_DAT/ex.CSV", example);
   const auto before = boxTexts();
   fakes.keys.zDown = true;

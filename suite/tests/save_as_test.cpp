@@ -103,7 +103,11 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
   const Case cases[] = {
       {true, Answer::Yes, SaveResult::Saved, "overwrite", true},
       {true, Answer::No, SaveResult::Cancelled, "save as", false},
-      {true, Answer::No, SaveResult::NothingToSave, "save as", true},
+      {true, Answer::No, SaveResult::NothingToSave, "save as", false},
+      {true, Answer::Yes, SaveResult::NothingToSave, "overwrite", false},
+      {true, Answer::Yes, SaveResult::Failed, "overwrite", false},
+      {false, Answer::Yes, SaveResult::NothingToSave, "save as", false},
+      {false, Answer::Yes, SaveResult::Saved, "save as", true},
       {true, Answer::Cancel, SaveResult::Saved, "", false},
       {false, Answer::Yes, SaveResult::Failed, "save as", false},
       {false, Answer::No, SaveResult::Saved, "", true},
@@ -115,7 +119,8 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
     file.modifiedCount.set(1);
     std::string called;
     const bool goOn = UnsavedChangesQuestion(
-        file, [&] { return called = "overwrite", c.saveResult; }, [&] { return called = "save as", c.saveResult; });
+        file, [] { return Sjis("x"); }, [&] { return called = "overwrite", c.saveResult; },
+        [&] { return called = "save as", c.saveResult; });
     EXPECT_EQ(goOn, c.goOn) << c.named << " " << static_cast<int>(c.answer);
     EXPECT_EQ(called, c.called);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
@@ -124,7 +129,7 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
   }
   file.modifiedCount.reset();
   fakes.messages.shown.clear();
-  EXPECT_TRUE(UnsavedChangesQuestion(file, {}, {}));
+  EXPECT_TRUE(UnsavedChangesQuestion(file, [] { return Sjis("x"); }, {}, {}));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
