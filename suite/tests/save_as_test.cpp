@@ -7,10 +7,12 @@
 
 #include <fstream>
 
+#include "suite/spreadsheet_export.hpp"
 #include "suite/texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
 #include "ui/testing/file_content.hpp"
+#include "ui/testing/file_size_limit.hpp"
 #include "ui/testing/working_folder.hpp"
 
 using namespace morvane;
@@ -145,4 +147,108 @@ TEST_F(SaveAs, TheOpenDialogRefusesSomeKindsOfFileAndRemembersTheFolderOfTheOthe
   EXPECT_EQ(fakes.fileDialogs.opened[0].caption, text::toSjis(texts::openDialogCaption));
   EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Quadrix_DAT"));
   EXPECT_EQ(fakes.fileDialogs.opened[2].startFolder, folder.path() / "");
+}
+
+// The dialog asked about the name it returned, not about the one written
+// once the blanks at its end are gone.
+TEST_F(SaveAs, ANameThatLosesItsTrailingBlanksIsAskedAboutBeforeAFileIsReplaced) {
+  std::ofstream("old.CSV") << "old";
+  for (const char* typed : {"old.CSV ", "old.CSV\xE3\x80\x80", "old \xE3\x80\x80"}) {
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::No};
+    fakes.fileDialogs.answers = {fs::path(typed)};
+    EXPECT_EQ(NAMAE(form, rules, {false, "new", "", ""}, file, pathBox), SaveResult::Cancelled) << typed;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{texts::saveDialogCaption}) << typed;
+    EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::replaceAddedName) + "old.CSV");
+    EXPECT_EQ(fileContent("old.CSV"), "old");
+  }
+  fakes.messages.answers = {Answer::Yes};
+  fakes.fileDialogs.answers = {fs::path("old.CSV ")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "new", "", ""}, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(fileContent("old.CSV"), "new");
+  EXPECT_FALSE(fs::exists("old.CSV "));
+}
+
+// A full disk shows only when the bytes leave the program's buffer; the
+// old file, the current file and the unsaved state all stay.
+TEST_F(SaveAs, AWriteThatFailsIsToldAndChangesNothing) {
+  std::ofstream("old.CSV") << "old";
+  file.remember(fs::absolute("old.CSV"));
+  file.modifiedCount.set(2);
+  pathBox.setText("shown");
+  const SaveContent content{false, std::string(10000, 'x'), "", ""};
+  const std::vector<std::pair<const char*, std::function<SaveResult()>>> saves = {
+      {"overwrite", [&] { return UWAGAKI(content, file, pathBox); }},
+      {"save as over the old file",
+       [&] { return fakes.fileDialogs.answers = {fs::path("old.CSV")}, NAMAE(form, rules, content, file, pathBox); }},
+      {"save as a new name",
+       [&] { return fakes.fileDialogs.answers = {fs::path("new.CSV")}, NAMAE(form, rules, content, file, pathBox); }},
+  };
+  for (const auto& [name, save] : saves) {
+    fakes.messages.shown.clear();
+    SaveResult result{};
+    {
+      const ui::fake::FileSizeLimit limit(4096);
+      result = save();
+    }
+    EXPECT_EQ(result, SaveResult::Failed) << name;
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
+    EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::saveFailed)) << name;
+    EXPECT_EQ(fileContent("old.CSV"), "old") << name;
+    EXPECT_FALSE(fs::exists("new.CSV")) << name;
+    EXPECT_EQ(file.dataFile, fs::absolute("old.CSV")) << name;
+    EXPECT_EQ(file.modifiedCount.value(), 2) << name;
+    EXPECT_EQ(pathBox.text(), "shown") << name;
+  }
+}
+
+TEST_F(SaveAs, AnExportThatCannotBeWrittenIsToldAndNotOpened) {
+  fs::create_directories("EXPORT_F");
+  std::ofstream("EXPORT_F/x.CSV") << "old";
+  {
+    const ui::fake::FileSizeLimit limit(4096);
+    EXPECT_FALSE(writeAndOpenExport(form, fs::absolute("EXPORT_F/x.CSV"), std::string(10000, 'x'), false));
+    EXPECT_FALSE(writeAndOpenExport(form, fs::absolute("EXPORT_F/y.CSV"), std::string(10000, 'x'), false));
+  }
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::exportCaption, texts::exportCaption}));
+  EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::exportFailed));
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(fileContent("EXPORT_F/x.CSV"), "old");
+  EXPECT_FALSE(fs::exists("EXPORT_F/y.CSV"));
+}
+
+// Text typed into a box a save writes counts as a change until it is saved.
+TEST_F(SaveAs, TheQuestionAlsoAsksAboutTextThatDiffersFromWhatWasSaved) {
+  Sjis boxes = "title";
+  const auto boxesNow = [&] { return boxes; };
+  const auto saveAs = [] { return SaveResult::Cancelled; };
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));  // nothing kept yet: only counted changes
+  file.markUnchanged("title");
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  boxes = "title typed on";
+  EXPECT_FALSE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{texts::unsavedCaption});
+
+  // A save keeps what it took from the boxes.
+  fakes.fileDialogs.answers = {fs::path("t.CSV")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "bytes", "", boxes}, file, pathBox), SaveResult::Saved);
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  boxes = "again";
+  EXPECT_EQ(UWAGAKI({false, "bytes", "", boxes}, file, pathBox), SaveResult::Saved);
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+}
+
+TEST_F(SaveAs, ALastFolderFileThatCannotBeUsedLeavesTheDialogsInTheDataFolder) {
+  fs::create_directories("SYS_F/Q_BAS");
+  std::ofstream("t.CSV") << "x";
+  fakes.fileDialogs.answers = {fs::path("t.CSV")};
+  EXPECT_EQ(chooseFileToOpen(rules), fs::absolute("t.CSV"));
+  fakes.fileDialogs.answers = {fs::path("u")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "u", "", ""}, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(fileContent("u.CSV"), "u");
 }

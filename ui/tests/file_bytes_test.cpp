@@ -10,8 +10,10 @@
 
 #include "ui/run_error.hpp"
 #include "ui/testing/file_content.hpp"
+#include "ui/testing/file_size_limit.hpp"
 
 using namespace morvane::ui;
+using morvane::ui::fake::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
@@ -39,26 +41,6 @@ class FileBytes : public ::testing::Test {
   }
 
   fs::path folder;
-};
-
-// Writes beyond this many bytes fail as on a full disk, for every user.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
 };
 
 }  // namespace
