@@ -422,3 +422,30 @@ TEST_F(Export, NoWritesNothingButTheListIsPacked) {
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(lastMessage().caption, "NO DATA");
 }
+
+// The overwrite writes the file that was opened, in the data file's format,
+// and never a file of the same name with ".CSV".
+TEST_F(Open, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
+  for (const bool otherExists : {false, true}) {
+    SCOPED_TRACE(otherExists);
+    fs::remove("Host_DAT/t.CSV");
+    if (otherExists) write("Host_DAT/t.CSV", "unrelated");
+    write("Host_DAT/t.txt", "T, , \r\nA,B, \r\n1,2, \r\n");
+    write("Host_DAT/u.CSV", "U, , \r\nA,B, \r\n3,4, \r\n");
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/t.txt")};
+    form().fire("BUTTON7_ON");
+    ASSERT_EQ(box("EDIT10").text(), "T");
+    box("EDIT10").setText("T2");
+    data().modifiedCount.set(1);
+    fakes.messages.answers = {ui::Answer::Yes};  // overwrite, then the open goes on
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/u.CSV")};
+    form().fire("BUTTON7_ON");
+    EXPECT_EQ(content("Host_DAT/t.txt"), "T2, , \r\nA,B, \r\n 1          , 2            , \r\n");
+    if (otherExists) {
+      EXPECT_EQ(content("Host_DAT/t.CSV"), "unrelated");
+    } else {
+      EXPECT_FALSE(fs::exists("Host_DAT/t.CSV"));
+    }
+    EXPECT_EQ(box("EDIT10").text(), "U");
+  }
+}
