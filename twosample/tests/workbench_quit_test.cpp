@@ -142,6 +142,11 @@ TEST_F(Quit, TextTypedWithoutEnterAfterASaveIsAskedAbout) {
     form().userClose();
     EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "ファイルに保存"}));
     EXPECT_FALSE(ended());
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::Cancel};
+    form().fire("BUTTON7_ON");  // the open asks too
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"ファイルに保存"});
+    EXPECT_TRUE(fakes.fileDialogs.opened.empty());
     box(b).setText({});
   }
   // As saved again: nothing to ask.
