@@ -177,19 +177,24 @@ TEST_F(SaveAs, AWriteThatFailsIsToldAndChangesNothing) {
   file.modifiedCount.set(2);
   pathBox.setText("shown");
   const SaveContent content{false, std::string(10000, 'x'), "", ""};
-  const std::vector<std::pair<const char*, std::function<SaveResult()>>> saves = {
-      {"overwrite", [&] { return UWAGAKI(content, file, pathBox); }},
-      {"save as over the old file",
-       [&] { return fakes.fileDialogs.answers = {fs::path("old.CSV")}, NAMAE(form, rules, content, file, pathBox); }},
-      {"save as a new name",
-       [&] { return fakes.fileDialogs.answers = {fs::path("new.CSV")}, NAMAE(form, rules, content, file, pathBox); }},
+  struct Case {
+    const char* name;
+    std::optional<fs::path> chosen;  // none: the overwrite
   };
-  for (const auto& [name, save] : saves) {
+  const Case cases[] = {{"overwrite", std::nullopt},
+                        {"save as over the old file", fs::path("old.CSV")},
+                        {"save as a new name", fs::path("new.CSV")}};
+  for (const auto& [name, chosen] : cases) {
     fakes.messages.shown.clear();
     SaveResult result{};
     {
       const ui::fake::FileSizeLimit limit(4096);
-      result = save();
+      if (chosen) {
+        fakes.fileDialogs.answers = {*chosen};
+        result = NAMAE(form, rules, content, file, pathBox);
+      } else {
+        result = UWAGAKI(content, file, pathBox);
+      }
     }
     EXPECT_EQ(result, SaveResult::Failed) << name;
     ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
