@@ -41,7 +41,7 @@ void Indiva::startup() {
   canvas().clear(ui::color::background);
   ui::pause(20);
   state_.data.inputMode = "1";
-  state_.data.modifiedCount.reset();
+  workbench_.markUnchanged();
   state_.data.calcAborted = 0;
   suite::makeSuiteFolders();
 }

@@ -49,7 +49,7 @@ void Parvia::startup() {
   state_.suiteVersion = texts::defaultVersion;
   canvas().clear(ui::color::background);
   ui::pause(20);
-  state_.data.modifiedCount.reset();
+  workbench_.markUnchanged();
   state_.data.calcAborted = 0;
   // Parvia leaves out the folder of the two-way analysis of variance.
   suite::makeSuiteFolders(suite::texts::dualixFolder);

@@ -95,7 +95,8 @@ suite::SaveResult Quadrix::NAMAE() {
   if (!acceptsCounts()) return suite::SaveResult::Failed;
   const stats::Table2x2 t = tableFromBoxes();
   const TableFields fields = tableFields();
-  const suite::SaveContent content{t.a + t.b + t.c + t.d == 0, writeTableDataFile(fields), fields[fieldTitle]};
+  const Sjis bytes = writeTableDataFile(fields);
+  const suite::SaveContent content{t.a + t.b + t.c + t.d == 0, bytes, fields[fieldTitle], bytes};
   return suite::NAMAE(form_, saveRules, content, state_.file, form_.textBox("EDIT8"));
 }
 
@@ -104,14 +105,18 @@ suite::SaveResult Quadrix::UWAGAKI() {
   const stats::Table2x2 t = tableFromBoxes();
   const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
   const TableFields fields = tableFields();
-  const suite::SaveContent content{allZero, writeTableDataFile(fields), fields[fieldTitle]};
+  const Sjis bytes = writeTableDataFile(fields);
+  const suite::SaveContent content{allZero, bytes, fields[fieldTitle], bytes};
   return suite::UWAGAKI(content, state_.file, form_.textBox("EDIT8"));
 }
 
 bool Quadrix::unsavedChangesQuestion() {
   return suite::UnsavedChangesQuestion(
-      state_.file, [this] { return UWAGAKI(); }, [this] { return NAMAE(); });
+      state_.file, [this] { return writeTableDataFile(tableFields()); }, [this] { return UWAGAKI(); },
+      [this] { return NAMAE(); });
 }
+
+void Quadrix::markUnchanged() { state_.file.markUnchanged(writeTableDataFile(tableFields())); }
 
 void Quadrix::BUTTON1_ON() {
   // A file that cannot be read returns to the event wait with the table kept.
@@ -165,6 +170,7 @@ void Quadrix::BUTTON1_ON() {
   }
   showTable(read.fields);
   state_.file.remember(*path);
+  markUnchanged();
   form_.textBox("EDIT8").setText(suite::displayPath(*path));
   KEISAN_KESU();
 

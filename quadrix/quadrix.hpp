@@ -68,6 +68,8 @@ class Quadrix {
   suite::SaveResult UWAGAKI();
   suite::SaveResult NAMAE();
   bool unsavedChangesQuestion();
+  // The table as it stands has no unsaved changes (start-up, new table, open).
+  void markUnchanged();
   void BUTTON1_ON();
 
   // Paste and export.

@@ -29,7 +29,7 @@ void Quadrix::startup() {
   state_.suiteVersion = text::toSjis(texts::defaultVersion);
   canvas().clear(color::background);
   pause(20);
-  state_.file.modifiedCount.reset();
+  markUnchanged();
   state_.calcAborted = 0;
   suite::makeSuiteFolders();
 }

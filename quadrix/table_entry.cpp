@@ -145,7 +145,7 @@ void Quadrix::BUTTON7_ON() {
   SAKUZU();
   canvas().setFont({face::mincho, 16});
   ResultHeadings();
-  state_.file.modifiedCount.reset();
+  markUnchanged();
 }
 
 }  // namespace morvane::quadrix

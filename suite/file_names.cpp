@@ -76,8 +76,8 @@ Sjis defaultSaveName(const Sjis& basePath, const Sjis& title) {
 }
 
 ChosenPath withCsvExtension(const std::filesystem::path& chosen) {
-  std::string path = trimEnd(chosen.string());
-  if (endsWith(path, ".csv") || endsWith(path, texts::dataFileExtension)) return {path, false};
+  const std::string path = trimEnd(chosen.string());
+  if (endsWith(path, ".csv") || endsWith(path, texts::dataFileExtension)) return {path, path != chosen.string()};
   return {path + texts::dataFileExtension, true};
 }
 

@@ -30,7 +30,7 @@ Sjis defaultSaveName(const Sjis& basePath, const Sjis& title);
 
 struct ChosenPath {
   std::filesystem::path path;
-  bool extensionAdded = false;
+  bool changed = false;  // not the path chosen: blanks removed or ".CSV" added
 };
 // The path with blanks at its end removed and ".CSV" added unless it ends in
 // ".csv" or ".CSV".

@@ -1,19 +1,9 @@
 #include "suite/file_state.hpp"
 
-#include <cctype>
-
 #include "suite/file_names.hpp"
 #include "suite/texts.hpp"
 
 namespace morvane::suite {
-namespace {
-
-bool isCsvExtension(std::string extension) {
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".csv";
-}
-
-}  // namespace
 
 void FileState::remember(const std::filesystem::path& path) {
   const auto withoutExtension = path.parent_path() / nameWithoutExtension(path);
@@ -23,8 +13,18 @@ void FileState::remember(const std::filesystem::path& path) {
   dataFile = path;
 }
 
+void FileState::markUnchanged(Sjis boxesNow) {
+  modifiedCount.reset();
+  unchangedBoxes = std::move(boxesNow);
+}
+
+bool FileState::hasUnsavedChanges(const std::function<Sjis()>& boxesNow) const {
+  if (modifiedCount.value() > 0) return true;
+  return unchangedBoxes && boxesNow() != *unchangedBoxes;
+}
+
 std::filesystem::path FileState::overwritePath() const {
-  if (!dataFile.empty() && isCsvExtension(extensionOf(dataFile)) &&
+  if (!dataFile.empty() &&
       text::trim(displayPath(dataFile.parent_path() / nameWithoutExtension(dataFile))) == basePath) {
     return dataFile;
   }

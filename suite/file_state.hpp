@@ -4,6 +4,8 @@
 // opened. Plain C++.
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "ui/text/sjis.hpp"
 
@@ -36,11 +38,22 @@ struct FileState {
   // text, which cannot hold every character of a file name.
   std::filesystem::path dataFile;
 
+  // The text a save takes from the boxes (see SaveContent::boxes) as it
+  // stood when the data were last started anew, opened or saved; none until
+  // the program keeps it.
+  std::optional<Sjis> unchangedBoxes;
+
   // The file just saved or opened becomes the current one, with no changes.
   void remember(const std::filesystem::path& path);
-  // The file an overwrite writes: the one saved or opened, also when its
-  // extension is written in other letters, as long as basePath still names
-  // it; otherwise basePath + ".CSV".
+  // The data as they stand, with `boxesNow` the text a save takes from the
+  // boxes now, have no changes.
+  void markUnchanged(Sjis boxesNow);
+  // Changes counted, or text in a box a save writes that differs from the
+  // unchanged data (typed without Enter, so never counted).
+  bool hasUnsavedChanges(const std::function<Sjis()>& boxesNow) const;
+  // The file an overwrite writes: the one saved or opened, whatever its
+  // extension, as long as basePath still names it; otherwise
+  // basePath + ".CSV".
   std::filesystem::path overwritePath() const;
 };
 

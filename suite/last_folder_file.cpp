@@ -1,6 +1,7 @@
 #include "suite/last_folder_file.hpp"
 
 #include "ui/record_file.hpp"
+#include "ui/run_error.hpp"
 
 namespace morvane::suite {
 namespace {
@@ -14,19 +15,30 @@ std::string trimBlanks(const std::string& s) {
 }  // namespace
 
 std::filesystem::path readLastFolder(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
-  {
-    const ui::RecordFile created(file, recordLength);
-    if (created.length() == 0) return dataFolder;
+  // The remembered folder is a convenience: a file that cannot be read or
+  // made (a folder in its place, no access) leaves the dialogs in the data
+  // folder.
+  try {
+    {
+      const ui::RecordFile created(file, recordLength);
+      if (created.length() == 0) return dataFolder;
+    }
+    // A record cut short by another program still names its folder.
+    const std::string folder = trimBlanks(ui::readFileStart(file, recordLength).value_or(""));
+    return folder.empty() ? dataFolder : std::filesystem::path(folder);
+  } catch (const ui::RunError&) {
+    return dataFolder;
   }
-  // A record cut short by another program still names its folder.
-  const std::string folder = trimBlanks(ui::readFileStart(file, recordLength).value_or(""));
-  return folder.empty() ? dataFolder : std::filesystem::path(folder);
 }
 
 void writeLastFolder(const std::filesystem::path& file, const std::filesystem::path& folder) {
   std::string text = folder.string();
   if (text.empty() || text.back() != '/') text += '/';
-  ui::RecordFile(file, recordLength).write(1, text);
+  try {
+    ui::RecordFile(file, recordLength).write(1, text);
+  } catch (const ui::RunError&) {
+    // Not remembered: the next dialog starts elsewhere, nothing is lost.
+  }
 }
 
 }  // namespace morvane::suite

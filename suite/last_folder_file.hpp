@@ -8,8 +8,9 @@
 
 namespace morvane::suite {
 
-// The remembered folder, or the data folder while the file is empty. The
-// file is created empty when it is missing.
+// The remembered folder, or the data folder while the file is empty or
+// cannot be read. The file is created empty when it is missing. A folder
+// that cannot be written is not remembered, without a word.
 std::filesystem::path readLastFolder(const std::filesystem::path& file, const std::filesystem::path& dataFolder);
 void writeLastFolder(const std::filesystem::path& file, const std::filesystem::path& folder);
 

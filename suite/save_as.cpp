@@ -34,7 +34,9 @@ bool writeDataFile(const std::filesystem::path& path, Sjis bytes) {
   }
 }
 
-bool goesOn(SaveResult result) { return result == SaveResult::Saved || result == SaveResult::NothingToSave; }
+// A save that did not happen (nothing to save, a failed write, a cancelled
+// dialog) keeps the window as it is, with everything unsaved still there.
+bool goesOn(SaveResult result) { return result == SaveResult::Saved; }
 
 enum class NameCheck { Accepted, Refused, NotReplaced };
 
@@ -50,10 +52,10 @@ NameCheck checkChosenName(const ChosenPath& target, DotRule dotRule) {
     ui::pause(20);
     return NameCheck::Refused;
   }
-  // The dialog asked about the name it returned; a file of the name with
-  // ".CSV" added has not been asked about yet.
+  // The dialog asked about the name it returned; a file of the name without
+  // its trailing blanks or with ".CSV" added has not been asked about yet.
   std::error_code ec;
-  if (target.extensionAdded && std::filesystem::exists(target.path, ec) &&
+  if (target.changed && std::filesystem::exists(target.path, ec) &&
       ask(texts::saveDialogCaption, text::toSjis(texts::replaceAddedName) + displayPath(target.path.filename())) !=
           ui::Answer::Yes) {
     return NameCheck::NotReplaced;
@@ -86,6 +88,7 @@ SaveResult NAMAE(ui::Form& form, const SaveRules& rules, const SaveContent& cont
     if (checkChosenName(target, rules.dotRule) != NameCheck::Accepted) continue;
     if (!writeDataFile(target.path, content.bytes)) return SaveResult::Failed;
     file.remember(target.path);
+    file.markUnchanged(content.boxes);
     pathBox.setText(displayPath(target.path));
     writeLastFolder(rules.lastFolderFile, target.path.parent_path());
     return SaveResult::Saved;
@@ -101,13 +104,13 @@ SaveResult UWAGAKI(const SaveContent& content, FileState& file, ui::TextBox& pat
   const auto path = file.overwritePath();
   if (!writeDataFile(path, content.bytes)) return SaveResult::Failed;
   pathBox.setText(displayPath(path));
-  file.modifiedCount.reset();
+  file.markUnchanged(content.boxes);
   return SaveResult::Saved;
 }
 
-bool UnsavedChangesQuestion(const FileState& file, const std::function<SaveResult()>& overwrite,
-                            const std::function<SaveResult()>& saveAs) {
-  if (file.modifiedCount.value() <= 0) return true;
+bool UnsavedChangesQuestion(const FileState& file, const std::function<Sjis()>& boxesNow,
+                            const std::function<SaveResult()>& overwrite, const std::function<SaveResult()>& saveAs) {
+  if (!file.hasUnsavedChanges(boxesNow)) return true;
   if (!text::trim(file.baseName).empty()) {
     switch (ask(texts::unsavedCaption, text::toSjis(texts::unsavedWithName), ui::Buttons::YesNoCancel)) {
       case ui::Answer::Yes:

@@ -31,6 +31,10 @@ struct SaveContent {
   bool nothingToSave = false;  // "NO DATA" and nothing written
   Sjis bytes;                  // the whole file
   Sjis title;                  // trimmed: the offered name when there is no current file
+  // What the file takes from the boxes (title, descriptions, names, ...) as
+  // one text: typing into them counts no change, so the question about
+  // unsaved changes compares this text with the one last saved.
+  Sjis boxes;
 };
 
 // Save as: the dialog starts in the last folder with the offered name, and
@@ -45,12 +49,14 @@ SaveResult NAMAE(ui::Form& form, const SaveRules& rules, const SaveContent& cont
 SaveResult UWAGAKI(const SaveContent& content, FileState& file, ui::TextBox& pathBox);
 
 // Asks whether to save the changes made since the last new data set, open
-// or save, and saves as answered. True when the caller may go on: there
-// were no changes, the user chose not to save, the save succeeded or there
-// was nothing to save; false on Cancel, a cancelled save dialog or a failed
-// save, so that nothing unsaved is lost.
-bool UnsavedChangesQuestion(const FileState& file, const std::function<SaveResult()>& overwrite,
-                            const std::function<SaveResult()>& saveAs);
+// or save (counted, or text typed into a box a save writes: `boxesNow` is
+// SaveContent::boxes as it would be now), and saves as answered. True when
+// the caller may go on: there were no changes, the user chose not to save or
+// the save succeeded; false on Cancel and whenever the save did not happen
+// (nothing to save, a cancelled save dialog, a failed write), so that
+// nothing unsaved is lost.
+bool UnsavedChangesQuestion(const FileState& file, const std::function<Sjis()>& boxesNow,
+                            const std::function<SaveResult()>& overwrite, const std::function<SaveResult()>& saveAs);
 
 // The run-time error of a chosen file that cannot be opened for reading (no
 // permission, a folder): handled as any other, unless a program tells it

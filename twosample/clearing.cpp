@@ -68,7 +68,7 @@ void Workbench::BUTTON1_ON() {
   form_.canvas().clear(ui::color::background);
   program_.SAKUZU();
   program_.drawHintPanels();
-  data_.modifiedCount.reset();
+  markUnchanged();
 }
 
 void Workbench::LIST1_DBLCLICK() {

@@ -85,10 +85,13 @@ class Workbench {
   SaveResult UWAGAKI();  // overwrite the current data file
   // Asks whether to save the changes made since the last new data set, open
   // or save, and saves as answered. True when the caller may go on: there
-  // were no changes, the user chose not to save, the save succeeded or there
-  // was nothing to save; false on Cancel, a cancelled save dialog or a failed
-  // save, so that nothing unsaved is lost.
+  // were no changes, the user chose not to save or the save succeeded;
+  // false on Cancel and whenever the save did not happen, so that nothing
+  // unsaved is lost.
   bool UnsavedChangesQuestion();
+  // The data set as it stands has no unsaved changes (start-up, new data
+  // set, open).
+  void markUnchanged();
 
   // --- Quitting (quitting.cpp) ---
   void MAINFORM_QUERYCLOSE();
@@ -139,6 +142,7 @@ class Workbench {
   // The data file and the places of its dialogs, for the kit's saves.
   suite::SaveRules saveRules() const;
   suite::SaveContent saveContent();
+  Sjis savedBoxes();
   void rememberDataFile(const std::filesystem::path& path);
   void storeNewValue(Group group, const Sjis& typed);
   void correctRow(Group group, int row, const Sjis& typed);

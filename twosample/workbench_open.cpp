@@ -54,7 +54,7 @@ void Workbench::BUTTON7_ON() {
   const ui::FileCommandScope fileCommand;
   FOC();
   form_.setInputMethod(false);
-  if (data_.modifiedCount.value() > 0 && !UnsavedChangesQuestion()) return;
+  if (!UnsavedChangesQuestion()) return;
   const auto path = chooseFileToOpen();
   if (!path) return;
 
@@ -155,7 +155,7 @@ void Workbench::finishOpen() {
   shortIndicatorPanel(canvas);
   FinalIndicator(canvas);
   ui::pause(200);
-  data_.modifiedCount.reset();
+  markUnchanged();
   if (list().count() == 0) {
     normalPointer();
     tell(suite::texts::noDataCaption, texts::noData);

@@ -38,7 +38,14 @@ suite::SaveContent Workbench::saveContent() {
   data_.countA = list().count();
   const Sjis title = trimmedText(form_, "EDIT10");
   return {data_.countA == 0,
-          buildDataFile(title, trimmedText(form_, "EDIT8"), trimmedText(form_, "EDIT9"), list().rows()), title};
+          buildDataFile(title, trimmedText(form_, "EDIT8"), trimmedText(form_, "EDIT9"), list().rows()), title,
+          savedBoxes()};
+}
+
+// The rows change only by commands that count as changes; the title and
+// descriptions also by typing.
+Sjis Workbench::savedBoxes() {
+  return trimmedText(form_, "EDIT10") + "\r\n" + trimmedText(form_, "EDIT8") + "\r\n" + trimmedText(form_, "EDIT9");
 }
 
 SaveResult Workbench::NAMAE() { return suite::NAMAE(form_, saveRules(), saveContent(), data_, form_.textBox("EDIT7")); }
@@ -47,8 +54,10 @@ SaveResult Workbench::UWAGAKI() { return suite::UWAGAKI(saveContent(), data_, fo
 
 bool Workbench::UnsavedChangesQuestion() {
   return suite::UnsavedChangesQuestion(
-      data_, [this] { return UWAGAKI(); }, [this] { return NAMAE(); });
+      data_, [this] { return savedBoxes(); }, [this] { return UWAGAKI(); }, [this] { return NAMAE(); });
 }
+
+void Workbench::markUnchanged() { data_.markUnchanged(savedBoxes()); }
 
 void Workbench::rememberDataFile(const std::filesystem::path& path) {
   form_.textBox("EDIT7").setText(suite::displayPath(path));

@@ -71,7 +71,10 @@ void replaceFileBytes(const std::filesystem::path& path, std::string_view bytes)
   QSaveFile file(toQt(path));
   if (!file.open(QIODevice::WriteOnly)) raiseError(errorOf(file));
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size) {
+  // Small writes only fill Qt's buffer, and commit() puts the file in place
+  // even when emptying that buffer fails (a full disk): the bytes must be
+  // on disk before the commit.
+  if (file.write(bytes.data(), size) != size || !file.flush() || file.error() != QFileDevice::NoError) {
     const int number = errorOf(file);
     file.cancelWriting();
     raiseError(number);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -20,10 +22,33 @@
 namespace morvane::ui {
 namespace {
 
+// A question without Cancel has no answer that Esc or the close box could
+// stand for: it stays until Yes or No is clicked.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(QWidget* owner, bool answerRequired) : QMessageBox(owner), answerRequired_(answerRequired) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (answerRequired_ && event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (answerRequired_) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool answerRequired_;
+};
+
 class QtMessageBoxes : public MessageBoxes {
  public:
   Answer show(const MessageRequest& request, QWidget* owner) override {
-    QMessageBox box(owner);
+    MessageBox box(owner, request.buttons == Buttons::YesNo);
     box.setWindowTitle(toQt(request.caption));
     box.setTextFormat(Qt::PlainText);
     box.setText(toQt(request.text));
@@ -34,7 +59,7 @@ class QtMessageBoxes : public MessageBoxes {
     auto* no = request.buttons != Buttons::Ok ? box.addButton("いいえ", QMessageBox::NoRole) : nullptr;
     auto* cancel =
         request.buttons == Buttons::YesNoCancel ? box.addButton("キャンセル", QMessageBox::RejectRole) : nullptr;
-    box.setEscapeButton(cancel ? cancel : no ? no : ok);
+    if (request.buttons != Buttons::YesNo) box.setEscapeButton(cancel ? cancel : ok);
     box.setDefaultButton(ok ? ok : yes);
     box.exec();
     const auto* clicked = box.clickedButton();

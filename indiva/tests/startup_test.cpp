@@ -124,3 +124,21 @@ TEST_F(Startup, AFileErrorInAFileCommandKeepsTheProgramRunning) {
   program.form().button("BUTTON3").userClick();
   EXPECT_TRUE(ui::Runtime::instance().ended());
 }
+
+// Nothing is there to save right after the start; a title typed without
+// Enter is.
+TEST_F(Startup, OnlyTextTypedSinceTheStartIsAskedAboutBeforeAnOpen) {
+  Indiva& program = start();
+  program.form().fire("BUTTON7_ON");  // its dialog is cancelled
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.fileDialogs.opened.size(), 1u);
+
+  auto& title = program.form().textBox("EDIT10");
+  title.userClick();
+  title.userType("題"_sj);
+  fakes.messages.answers = {ui::Answer::No};
+  program.form().fire("BUTTON7_ON");
+  ASSERT_EQ(fakes.messages.shown.size(), 1u);
+  EXPECT_EQ(fakes.messages.shown[0].caption, "ファイルに保存"_sj);
+  EXPECT_EQ(fakes.fileDialogs.opened.size(), 2u);
+}

@@ -63,3 +63,28 @@ TEST_F(Quit, UnsavedChangesWithoutANameAskToSaveThenTheMenuStarts) {
   ASSERT_EQ(fakes.shell.started.size(), 1u);
   EXPECT_EQ(fakes.shell.started[0], ui::programFolder() / "Menivo");
 }
+
+// Right after the start there is nothing to save; a title typed without
+// Enter is what a save would write, and a save that does not happen (no
+// values: NO DATA) keeps the window and the text.
+TEST_F(Quit, TypedTextIsAskedAboutAndASaveWithNothingToSaveKeepsTheWindow) {
+  start();
+  form().fire("BUTTON7_ON");  // the open asks first; its dialog is cancelled
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(fakes.fileDialogs.opened.size(), 1u);
+
+  box("EDIT10").userClick();
+  box("EDIT10").userType("題"_sj);
+  box("EDIT8").userClick();
+  box("EDIT8").userType("説明"_sj);
+  fakes.messages.shown.clear();
+  fakes.messages.answers = {Answer::Yes, Answer::Yes};  // quit, save
+  form().userClose();
+  std::vector<std::string> captions;
+  for (const auto& m : fakes.messages.shown) captions.push_back(text::toUtf8(m.caption));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"終了 ･･････ 対応のある２標本の差の検定", "ファイルに保存", "NO DATA"}));
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_EQ(box("EDIT10").text(), "題"_sj);
+  EXPECT_EQ(box("EDIT8").text(), "説明"_sj);
+}

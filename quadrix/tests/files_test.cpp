@@ -112,7 +112,7 @@ TEST_F(Files, AnOpenThatCannotUseTheFileChangesNothing) {
   };
   Quadrix& program = start();
   typeCounts({"6", "7", "8", "9"});
-  program.state().file.modifiedCount.reset();
+  program.markUnchanged();  // as if just saved
   program.state().file.baseName = "mine"_sj;
   const auto before = boxTexts();
   for (const auto& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(Files, CancelInTheUnsavedChangesQuestionStopsTheOpenAndTheQuit) {
 TEST_F(Files, AnOpenCancelledByZChangesNothingAndATableOfZerosIsShownWithoutACalculation) {
   Quadrix& program = start();
   typeCounts({"6", "7", "8", "9"});
-  program.state().file.modifiedCount.reset();
+  program.markUnchanged();  // as if just saved
   write("Quadrix_DAT/ex.CSV", example);
   const auto before = boxTexts();
   fakes.keys.zDown = true;
@@ -377,4 +377,127 @@ TEST_F(OpenOverAResult, LeavesNoOldResultAndThePanelsAtRest) {
   EXPECT_EQ(captions().back(), "cansel");
   EXPECT_TRUE(resultArea() == result);
   EXPECT_TRUE(panels() == atRest);
+}
+
+// The overwrite writes the file that was opened, in the table's format,
+// and never a file of the same name with ".CSV" (which may be another
+// table of the user's).
+TEST_F(Files, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
+  Quadrix& program = start();
+  for (const bool otherExists : {false, true}) {
+    SCOPED_TRACE(otherExists);
+    fs::remove("Quadrix_DAT/t.CSV");
+    if (otherExists) write("Quadrix_DAT/t.CSV", "unrelated");
+    write("Quadrix_DAT/t.txt", example);
+    write("Quadrix_DAT/u.CSV", example);
+    open("Quadrix_DAT/t.txt");
+    box("EDIT11").userClick();
+    box("EDIT11").userType("5\r\n");
+    fakes.messages.answers = {Answer::Yes};  // overwrite, then the open goes on
+    open("Quadrix_DAT/u.CSV");
+    EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/t.txt"),
+              "T, \r\nx, \r\ny, \r\np, \r\nq, \r\n5, \r\n2, \r\n3, \r\n4, \r\n, \r\n");
+    if (otherExists) {
+      EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/t.CSV"), "unrelated");
+    } else {
+      EXPECT_FALSE(fs::exists("Quadrix_DAT/t.CSV"));
+    }
+    EXPECT_EQ(program.state().file.baseName, "u");
+  }
+}
+
+// A save that does not happen keeps the quit and the open from going on:
+// the typed title, names and remark stay.
+TEST_F(Files, ASaveWithNothingToSaveStopsTheQuitAndTheOpen) {
+  start();
+  for (const char* b : {"EDIT1", "EDIT2", "EDIT32"}) {
+    box(b).userClick();
+    box(b).userType("表\r\n"_sj);
+  }
+  const auto before = boxTexts();
+  fakes.messages.answers = {Answer::Yes, Answer::Yes};  // quit, save
+  press("BUTTON8");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"終了 ･･････ ２×２分割表の検定", "ファイルに保存", "NO DATA"}));
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+  EXPECT_EQ(boxTexts(), before);
+
+  fakes.messages.shown.clear();
+  fakes.messages.answers = {Answer::Yes};  // save
+  open("Quadrix_DAT/any.CSV");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"ファイルに保存", "NO DATA"}));
+  EXPECT_TRUE(fakes.fileDialogs.opened.empty());
+  EXPECT_EQ(boxTexts(), before);
+}
+
+// Text typed without Enter is what a save would write: the question asks
+// about it, and about nothing right after a start, a save, a new table or an
+// open.
+TEST_F(Files, TheQuestionAsksAboutTextTypedWithoutEnter) {
+  Quadrix& program = start();
+  write("Quadrix_DAT/t.CSV", example);
+  const auto asked = [&] {
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::Cancel};
+    fakes.fileDialogs.answers.clear();
+    press("BUTTON1");  // the open dialog, when reached, is cancelled
+    return std::find(captions().begin(), captions().end(), "ファイルに保存") != captions().end();
+  };
+  const auto typeWithoutEnter = [&](const char* b, const char* typed) {
+    box(b).userClick();
+    box(b).userType(text::toSjis(typed));
+  };
+  EXPECT_FALSE(asked());
+  typeWithoutEnter("EDIT1", "表");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_TRUE(asked());
+
+  typeCounts({"1", "2", "3", "4"});
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/s")};
+  press("BUTTON2");
+  EXPECT_FALSE(asked());
+  typeWithoutEnter("EDIT5", "名");
+  EXPECT_EQ(program.state().file.modifiedCount.value(), 0);
+  EXPECT_TRUE(asked());
+  box("EDIT5").setText({});
+  typeWithoutEnter("EDIT11", "5");
+  EXPECT_TRUE(asked());
+  box("EDIT11").setText("1");
+  EXPECT_FALSE(asked());  // back as saved
+
+  typeWithoutEnter("EDIT32", "note");
+  fakes.messages.answers = {Answer::Yes};
+  press("BUTTON7");  // a new table
+  EXPECT_FALSE(asked());
+
+  open("Quadrix_DAT/t.CSV");
+  EXPECT_EQ(box("EDIT1").text(), "T");
+  EXPECT_FALSE(asked());
+  typeWithoutEnter("EDIT3", "z");
+  EXPECT_TRUE(asked());
+
+  // The quit asks too.
+  fakes.messages.shown.clear();
+  fakes.messages.answers = {Answer::Yes, Answer::Cancel};
+  press("BUTTON8");
+  EXPECT_EQ(captions().back(), "ファイルに保存");
+  EXPECT_FALSE(ui::Runtime::instance().ended());
+}
+
+// The dialog asked about the name it returned; the file of the name with
+// ".CSV" added is asked about before it is replaced.
+TEST_F(Files, ANameThatGetsTheExtensionAskedAboutBeforeAFileIsReplaced) {
+  start();
+  fill();
+  write("Quadrix_DAT/ex.CSV", "old");
+  fakes.messages.answers = {Answer::No};
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/ex")};  // then cancelled
+  press("BUTTON2");
+  EXPECT_EQ(captions(), std::vector<std::string>{"ファイルの保存"});
+  EXPECT_EQ(fakes.fileDialogs.saved.size(), 2u);
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/ex.CSV"), "old");
+
+  fakes.messages.answers = {Answer::Yes};
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/ex")};
+  press("BUTTON2");
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/ex.CSV"), example);
 }

@@ -74,8 +74,11 @@ TEST_F(Startup, NoToTheQuitQuestionKeepsTheProgramAndYesReturnsToTheMenu) {
   EXPECT_FALSE(ui::Runtime::instance().ended());
   EXPECT_EQ(box("EDIT1").text(), "表"_sj);
 
+  // The title typed without Enter is asked about; No saves nothing.
   fakes.clipboard.text = "from elsewhere";
+  fakes.messages.answers = {Answer::Yes, Answer::No};
   press("BUTTON8");
+  EXPECT_EQ(captions().back(), "ファイルに保存");
   EXPECT_TRUE(ui::Runtime::instance().ended());
   EXPECT_FALSE(fakes.clipboard.text.has_value());
   ASSERT_EQ(fakes.shell.started.size(), 1u);

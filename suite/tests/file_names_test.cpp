@@ -37,16 +37,15 @@ TEST(FileNames, ChosenNamesGetTheExtensionAndAreChecked) {
   struct Case {
     const char* chosen;
     const char* path;
-    bool added;
+    bool changed;
   };
-  const Case cases[] = {{"/d/data", "/d/data.CSV", true},
-                        {"/d/data.csv", "/d/data.csv", false},
-                        {"/d/data.Csv", "/d/data.Csv.CSV", true},
-                        {"/d/data  ", "/d/data.CSV", true}};
+  const Case cases[] = {{"/d/data", "/d/data.CSV", true},         {"/d/data.csv", "/d/data.csv", false},
+                        {"/d/data.Csv", "/d/data.Csv.CSV", true}, {"/d/data  ", "/d/data.CSV", true},
+                        {"/d/data.CSV ", "/d/data.CSV", true},    {"/d/data.csv\xE3\x80\x80 ", "/d/data.csv", true}};
   for (const auto& c : cases) {
     const ChosenPath chosen = withCsvExtension(c.chosen);
     EXPECT_EQ(chosen.path, c.path);
-    EXPECT_EQ(chosen.extensionAdded, c.added);
+    EXPECT_EQ(chosen.changed, c.changed) << c.chosen;
   }
   EXPECT_TRUE(tooManyDots("/d/a.b.CSV", DotRule::FileName));
   EXPECT_FALSE(tooManyDots("/d.e/a.CSV", DotRule::FileName));

@@ -22,6 +22,11 @@ TEST(FileState, TheFileSavedOrOpenedIsTheOneOverwrittenWhileBasePathNamesIt) {
   EXPECT_EQ(file.modifiedCount.value(), 0);
   // The extension keeps the letters it has on disk.
   EXPECT_EQ(file.overwritePath(), std::filesystem::path("/d/実験1.csv"));
+  // Whatever its extension: never a file of the same name with ".CSV".
+  for (const char* name : {"/d/t.txt", "/d/t.CSV.bak", "/d/t.", "/d/t"}) {
+    file.remember(name);
+    EXPECT_EQ(file.overwritePath(), std::filesystem::path(name)) << name;
+  }
   // A data set that names another file writes that one.
   file.basePath = "/e/x";
   EXPECT_EQ(file.overwritePath(), std::filesystem::path("/e/x.CSV"));

@@ -7,10 +7,12 @@
 
 #include <fstream>
 
+#include "suite/spreadsheet_export.hpp"
 #include "suite/texts.hpp"
 #include "ui/runtime.hpp"
 #include "ui/testing/fake_services.hpp"
 #include "ui/testing/file_content.hpp"
+#include "ui/testing/file_size_limit.hpp"
 #include "ui/testing/working_folder.hpp"
 
 using namespace morvane;
@@ -103,7 +105,11 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
   const Case cases[] = {
       {true, Answer::Yes, SaveResult::Saved, "overwrite", true},
       {true, Answer::No, SaveResult::Cancelled, "save as", false},
-      {true, Answer::No, SaveResult::NothingToSave, "save as", true},
+      {true, Answer::No, SaveResult::NothingToSave, "save as", false},
+      {true, Answer::Yes, SaveResult::NothingToSave, "overwrite", false},
+      {true, Answer::Yes, SaveResult::Failed, "overwrite", false},
+      {false, Answer::Yes, SaveResult::NothingToSave, "save as", false},
+      {false, Answer::Yes, SaveResult::Saved, "save as", true},
       {true, Answer::Cancel, SaveResult::Saved, "", false},
       {false, Answer::Yes, SaveResult::Failed, "save as", false},
       {false, Answer::No, SaveResult::Saved, "", true},
@@ -115,7 +121,8 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
     file.modifiedCount.set(1);
     std::string called;
     const bool goOn = UnsavedChangesQuestion(
-        file, [&] { return called = "overwrite", c.saveResult; }, [&] { return called = "save as", c.saveResult; });
+        file, [] { return Sjis("x"); }, [&] { return called = "overwrite", c.saveResult; },
+        [&] { return called = "save as", c.saveResult; });
     EXPECT_EQ(goOn, c.goOn) << c.named << " " << static_cast<int>(c.answer);
     EXPECT_EQ(called, c.called);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
@@ -124,7 +131,7 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
   }
   file.modifiedCount.reset();
   fakes.messages.shown.clear();
-  EXPECT_TRUE(UnsavedChangesQuestion(file, {}, {}));
+  EXPECT_TRUE(UnsavedChangesQuestion(file, [] { return Sjis("x"); }, {}, {}));
   EXPECT_TRUE(fakes.messages.shown.empty());
 }
 
@@ -140,4 +147,113 @@ TEST_F(SaveAs, TheOpenDialogRefusesSomeKindsOfFileAndRemembersTheFolderOfTheOthe
   EXPECT_EQ(fakes.fileDialogs.opened[0].caption, text::toSjis(texts::openDialogCaption));
   EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Quadrix_DAT"));
   EXPECT_EQ(fakes.fileDialogs.opened[2].startFolder, folder.path() / "");
+}
+
+// The dialog asked about the name it returned, not about the one written
+// once the blanks at its end are gone.
+TEST_F(SaveAs, ANameThatLosesItsTrailingBlanksIsAskedAboutBeforeAFileIsReplaced) {
+  std::ofstream("old.CSV") << "old";
+  for (const char* typed : {"old.CSV ", "old.CSV\xE3\x80\x80", "old \xE3\x80\x80"}) {
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::No};
+    fakes.fileDialogs.answers = {fs::path(typed)};
+    EXPECT_EQ(NAMAE(form, rules, {false, "new", "", ""}, file, pathBox), SaveResult::Cancelled) << typed;
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{texts::saveDialogCaption}) << typed;
+    EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::replaceAddedName) + "old.CSV");
+    EXPECT_EQ(fileContent("old.CSV"), "old");
+  }
+  fakes.messages.answers = {Answer::Yes};
+  fakes.fileDialogs.answers = {fs::path("old.CSV ")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "new", "", ""}, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(fileContent("old.CSV"), "new");
+  EXPECT_FALSE(fs::exists("old.CSV "));
+}
+
+// A full disk shows only when the bytes leave the program's buffer; the
+// old file, the current file and the unsaved state all stay.
+TEST_F(SaveAs, AWriteThatFailsIsToldAndChangesNothing) {
+  std::ofstream("old.CSV") << "old";
+  file.remember(fs::absolute("old.CSV"));
+  file.modifiedCount.set(2);
+  pathBox.setText("shown");
+  const SaveContent content{false, std::string(10000, 'x'), "", ""};
+  struct Case {
+    const char* name;
+    std::optional<fs::path> chosen;  // none: the overwrite
+  };
+  const Case cases[] = {{"overwrite", std::nullopt},
+                        {"save as over the old file", fs::path("old.CSV")},
+                        {"save as a new name", fs::path("new.CSV")}};
+  for (const auto& [name, chosen] : cases) {
+    fakes.messages.shown.clear();
+    SaveResult result{};
+    {
+      const ui::fake::FileSizeLimit limit(4096);
+      if (chosen) {
+        fakes.fileDialogs.answers = {*chosen};
+        result = NAMAE(form, rules, content, file, pathBox);
+      } else {
+        result = UWAGAKI(content, file, pathBox);
+      }
+    }
+    EXPECT_EQ(result, SaveResult::Failed) << name;
+    ASSERT_EQ(fakes.messages.shown.size(), 1u) << name;
+    EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::saveFailed)) << name;
+    EXPECT_EQ(fileContent("old.CSV"), "old") << name;
+    EXPECT_FALSE(fs::exists("new.CSV")) << name;
+    EXPECT_EQ(file.dataFile, fs::absolute("old.CSV")) << name;
+    EXPECT_EQ(file.modifiedCount.value(), 2) << name;
+    EXPECT_EQ(pathBox.text(), "shown") << name;
+  }
+}
+
+TEST_F(SaveAs, AnExportThatCannotBeWrittenIsToldAndNotOpened) {
+  fs::create_directories("EXPORT_F");
+  std::ofstream("EXPORT_F/x.CSV") << "old";
+  {
+    const ui::fake::FileSizeLimit limit(4096);
+    EXPECT_FALSE(writeAndOpenExport(form, fs::absolute("EXPORT_F/x.CSV"), std::string(10000, 'x'), false));
+    EXPECT_FALSE(writeAndOpenExport(form, fs::absolute("EXPORT_F/y.CSV"), std::string(10000, 'x'), false));
+  }
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{texts::exportCaption, texts::exportCaption}));
+  EXPECT_EQ(fakes.messages.shown[0].text, text::toSjis(texts::exportFailed));
+  EXPECT_TRUE(fakes.shell.opened.empty());
+  EXPECT_EQ(fileContent("EXPORT_F/x.CSV"), "old");
+  EXPECT_FALSE(fs::exists("EXPORT_F/y.CSV"));
+}
+
+// Text typed into a box a save writes counts as a change until it is saved.
+TEST_F(SaveAs, TheQuestionAlsoAsksAboutTextThatDiffersFromWhatWasSaved) {
+  Sjis boxes = "title";
+  const auto boxesNow = [&] { return boxes; };
+  const auto saveAs = [] { return SaveResult::Cancelled; };
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));  // nothing kept yet: only counted changes
+  file.markUnchanged("title");
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  boxes = "title typed on";
+  EXPECT_FALSE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{texts::unsavedCaption});
+
+  // A save keeps what it took from the boxes.
+  fakes.fileDialogs.answers = {fs::path("t.CSV")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "bytes", "", boxes}, file, pathBox), SaveResult::Saved);
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  boxes = "again";
+  EXPECT_EQ(UWAGAKI({false, "bytes", "", boxes}, file, pathBox), SaveResult::Saved);
+  EXPECT_TRUE(UnsavedChangesQuestion(file, boxesNow, {}, saveAs));
+  EXPECT_EQ(fakes.messages.shown.size(), 1u);
+}
+
+TEST_F(SaveAs, ALastFolderFileThatCannotBeUsedLeavesTheDialogsInTheDataFolder) {
+  fs::create_directories("SYS_F/Q_BAS");
+  std::ofstream("t.CSV") << "x";
+  fakes.fileDialogs.answers = {fs::path("t.CSV")};
+  EXPECT_EQ(chooseFileToOpen(rules), fs::absolute("t.CSV"));
+  fakes.fileDialogs.answers = {fs::path("u")};
+  EXPECT_EQ(NAMAE(form, rules, {false, "u", "", ""}, file, pathBox), SaveResult::Saved);
+  EXPECT_EQ(fakes.fileDialogs.opened[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_EQ(fakes.fileDialogs.saved[0].startFolder, fs::absolute("Quadrix_DAT"));
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(fileContent("u.CSV"), "u");
 }

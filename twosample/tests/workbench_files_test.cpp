@@ -121,16 +121,36 @@ TEST_F(Save, CancelOrAFailedWriteChangesNothing) {
   EXPECT_EQ(content("SYS_F/H_BAS"), "");
 }
 
-TEST_F(Save, AMissingStateFolderNeverEndsTheProgram) {
-  give({{"1", "2"}});
-  fs::remove_all("SYS_F");
-  for (const char* command : {"BUTTON8_ON", "BUTTON7_ON"}) {
+// The remembered folder is a convenience: without it the dialogs start in
+// the data folder, and the save and the open go on without a word.
+TEST_F(Save, ALastFolderFileThatCannotBeUsedNeverStopsASaveOrAnOpen) {
+  const std::vector<std::function<void()>> breakings = {
+      [] { fs::remove_all("SYS_F"); },
+      [] { fs::create_directories("SYS_F/H_BAS"); },
+  };
+  for (std::size_t i = 0; i < breakings.size(); ++i) {
+    SCOPED_TRACE(i);
+    fs::remove_all("SYS_F");
+    fs::create_directories("SYS_F");
+    breakings[i]();
+    give({{"1", "2"}});
     fakes.messages.shown.clear();
+    const std::string name = "Host_DAT/kept" + std::to_string(i);
+    fakes.fileDialogs.answers = {fs::path(name)};
+    form().fire("BUTTON8_ON");
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.fileDialogs.saved.back().startFolder, fs::absolute("Host_DAT"));
+    EXPECT_EQ(content(name + ".CSV"), ", , \r\n,, \r\n 1          , 2            , \r\n");
+    EXPECT_EQ(data().modifiedCount.value(), 0);
+
+    give({});
     data().modifiedCount.reset();
-    form().fire(command);
-    EXPECT_FALSE(ended()) << command;
-    EXPECT_EQ(fakes.messages.shown.size(), 1u) << command;
-    EXPECT_EQ(list().count(), 1) << command;
+    fakes.fileDialogs.answers = {fs::path(name + ".CSV")};
+    form().fire("BUTTON7_ON");
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_EQ(fakes.fileDialogs.opened.back().startFolder, fs::absolute("Host_DAT"));
+    EXPECT_EQ(list().count(), 1);
   }
 }
 
@@ -401,4 +421,31 @@ TEST_F(Export, NoWritesNothingButTheListIsPacked) {
   form().fire("BUTTON11_ON");
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
   EXPECT_EQ(lastMessage().caption, "NO DATA");
+}
+
+// The overwrite writes the file that was opened, in the data file's format,
+// and never a file of the same name with ".CSV".
+TEST_F(Open, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
+  for (const bool otherExists : {false, true}) {
+    SCOPED_TRACE(otherExists);
+    fs::remove("Host_DAT/t.CSV");
+    if (otherExists) write("Host_DAT/t.CSV", "unrelated");
+    write("Host_DAT/t.txt", "T, , \r\nA,B, \r\n1,2, \r\n");
+    write("Host_DAT/u.CSV", "U, , \r\nA,B, \r\n3,4, \r\n");
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/t.txt")};
+    form().fire("BUTTON7_ON");
+    ASSERT_EQ(box("EDIT10").text(), "T");
+    box("EDIT10").setText("T2");
+    data().modifiedCount.set(1);
+    fakes.messages.answers = {ui::Answer::Yes};  // overwrite, then the open goes on
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/u.CSV")};
+    form().fire("BUTTON7_ON");
+    EXPECT_EQ(content("Host_DAT/t.txt"), "T2, , \r\nA,B, \r\n 1          , 2            , \r\n");
+    if (otherExists) {
+      EXPECT_EQ(content("Host_DAT/t.CSV"), "unrelated");
+    } else {
+      EXPECT_FALSE(fs::exists("Host_DAT/t.CSV"));
+    }
+    EXPECT_EQ(box("EDIT10").text(), "U");
+  }
 }

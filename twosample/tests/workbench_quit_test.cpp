@@ -107,3 +107,51 @@ TEST_F(Quit, AMissingMenuProgramIsReportedBeforeTheEnd) {
   EXPECT_TRUE(ended());
   EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "エラー"}));
 }
+
+// A save that does not happen keeps the quit from going on, and the title
+// and descriptions typed stay.
+TEST_F(Quit, ASaveWithNothingToSaveKeepsTheProgramAndItsText) {
+  for (const char* b : {"EDIT10", "EDIT8", "EDIT9"}) {
+    box(b).userClick();
+    box(b).userType("題\r\n"_sj);
+  }
+  const Sjis title = box("EDIT10").text();
+  fakes.messages.answers = {Answer::Yes, Answer::Yes};  // quit, save
+  form().userClose();
+  EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "ファイルに保存", "NO DATA"}));
+  EXPECT_FALSE(ended());
+  EXPECT_EQ(box("EDIT10").text(), title);
+  EXPECT_FALSE(title.empty());
+  EXPECT_GT(data().modifiedCount.value(), 0);
+}
+
+// After a save, text typed into the title or a description without Enter
+// is what the next save would write: the quit asks about it.
+TEST_F(Quit, TextTypedWithoutEnterAfterASaveIsAskedAbout) {
+  for (const char* b : {"EDIT10", "EDIT8", "EDIT9"}) {
+    SCOPED_TRACE(b);
+    give({{"1", "2"}}, 1);
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/kept")};
+    form().fire("BUTTON8_ON");
+    ASSERT_EQ(data().modifiedCount.value(), 0);
+    box(b).userClick();
+    box(b).userType("新"_sj);
+    EXPECT_EQ(data().modifiedCount.value(), 0);
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::Yes, Answer::Cancel};
+    form().userClose();
+    EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "ファイルに保存"}));
+    EXPECT_FALSE(ended());
+    fakes.messages.shown.clear();
+    fakes.messages.answers = {Answer::Cancel};
+    form().fire("BUTTON7_ON");  // the open asks too
+    EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{"ファイルに保存"});
+    EXPECT_TRUE(fakes.fileDialogs.opened.empty());
+    box(b).setText({});
+  }
+  // As saved again: nothing to ask.
+  fakes.messages.shown.clear();
+  form().userClose();
+  EXPECT_EQ(fakes.messages.captions(), std::vector<std::string>{quitCaption});
+  EXPECT_TRUE(ended());
+}

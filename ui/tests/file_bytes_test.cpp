@@ -10,8 +10,10 @@
 
 #include "ui/run_error.hpp"
 #include "ui/testing/file_content.hpp"
+#include "ui/testing/file_size_limit.hpp"
 
 using namespace morvane::ui;
+using morvane::ui::fake::FileSizeLimit;
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,26 +43,6 @@ class FileBytes : public ::testing::Test {
   fs::path folder;
 };
 
-// Writes beyond this many bytes fail as on a full disk, for every user.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
 }  // namespace
 
 TEST_F(FileBytes, ReplacesTheWholeContent) {
@@ -72,16 +54,31 @@ TEST_F(FileBytes, ReplacesTheWholeContent) {
 }
 
 TEST_F(FileBytes, AFailedWriteLeavesTheOldFileWhole) {
-  const auto path = folder / "data.CSV";
-  replaceFileBytes(path, "old content");
+  // Small writes stay in Qt's buffer until the commit: a full disk shows
+  // only then, and must not put an empty file in the old one's place.
+  for (const std::size_t size : {std::size_t{100000}, std::size_t{10000}, std::size_t{4097}}) {
+    SCOPED_TRACE(size);
+    const auto path = folder / "data.CSV";
+    replaceFileBytes(path, "old content");
+    int number = 0;
+    {
+      const FileSizeLimit limit(4096);
+      number = errorOf([&] { replaceFileBytes(path, std::string(size, 'x')); });
+    }
+    EXPECT_NE(number, 0);
+    EXPECT_EQ(content(path), "old content");
+    EXPECT_EQ(filesIn(folder), 1u);  // no temporary file left behind
+  }
+}
+
+TEST_F(FileBytes, AFailedWriteOfANewFileLeavesNoFile) {
   int number = 0;
   {
     const FileSizeLimit limit(4096);
-    number = errorOf([&] { replaceFileBytes(path, std::string(100000, 'x')); });
+    number = errorOf([&] { replaceFileBytes(folder / "new.CSV", std::string(10000, 'x')); });
   }
   EXPECT_NE(number, 0);
-  EXPECT_EQ(content(path), "old content");
-  EXPECT_EQ(filesIn(folder), 1u);  // no temporary file left behind
+  EXPECT_EQ(filesIn(folder), 0u);
 }
 
 TEST_F(FileBytes, ReportsWhyAFileCannotBeWritten) {
