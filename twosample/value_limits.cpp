@@ -3,10 +3,35 @@
 #include "ui/text/number_reader.hpp"
 
 namespace morvane::twosample {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSign(char c) { return c == '+' || c == '-'; }
+
+}  // namespace
 
 bool exceedsLength(const Sjis& value) { return value.size() > maxValueBytes; }
 
-bool exceedsSize(const Sjis& value) { return text::readNumber(value) > maxValue; }
+bool exceedsSize(const Sjis& value) {
+  const Sjis trimmed = text::trim(value);
+  return text::readNumber(trimmed) > maxValue || writtenWithExponent(trimmed);
+}
+
+bool writtenWithExponent(const Sjis& value) {
+  const Sjis t = text::trim(value);
+  std::size_t i = t.find_first_not_of(" \t");
+  if (i == Sjis::npos) return false;
+  if (isSign(t[i])) ++i;
+  std::size_t digits = 0;
+  for (; i < t.size() && isDigit(t[i]); ++i) ++digits;
+  if (i < t.size() && t[i] == '.') {
+    for (++i; i < t.size() && isDigit(t[i]); ++i) ++digits;
+  }
+  if (digits == 0 || i == t.size() || (t[i] != 'e' && t[i] != 'E')) return false;
+  ++i;
+  if (i < t.size() && isSign(t[i])) ++i;
+  return i < t.size() && isDigit(t[i]);
+}
 
 bool exceedsDecimals(const Sjis& value) {
   const auto point = value.rfind('.');
