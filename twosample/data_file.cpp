@@ -114,10 +114,20 @@ Sjis buildDataFile(const Sjis& title, const Sjis& descriptionA, const Sjis& desc
   return out;
 }
 
+bool headerLinesFit(std::string_view fileStart) {
+  LineReader lines(fileStart.substr(0, headerCheckBytes));
+  std::string_view line;
+  for (int header = 0; header < 2 && lines.next(line); ++header) {
+    if (line.size() > maxHeaderLineBytes) return false;
+  }
+  return true;
+}
+
 DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& progress) {
   // Text tools append an end-of-file byte to what they write: the file ends
   // before it.
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+  if (!headerLinesFit(bytes)) return refused(DataFileOutcome::CanNotUse);
   LineReader lines(bytes);
   std::string_view titleLine;
   if (!lines.next(titleLine) || commas(text::trim(titleLine)) != 2) return refused(DataFileOutcome::CanNotUse);
