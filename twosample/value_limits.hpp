@@ -24,9 +24,6 @@ bool exceedsLength(const Sjis& value);
 // it, so such a value would be listed as one number and calculated as
 // another.
 bool exceedsSize(const Sjis& value);
-// The number that the trimmed text starts with goes on with "e" or "E", an
-// optional sign and a digit.
-bool writtenWithExponent(const Sjis& value);
 bool exceedsDecimals(const Sjis& value);
 // The first limit the value breaks, in the order length, size, decimals.
 ValueLimit checkValueLimits(const Sjis& value);
