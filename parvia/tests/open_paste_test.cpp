@@ -69,8 +69,11 @@ TEST_F(OpenPaste, AnOpenKeepsTheFilesCompletePairsOnly) {
 }
 
 TEST_F(OpenPaste, AnOpenWithoutRowsSaysSoAndLeavesNoBusyState) {
+  fill({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   open({});
   EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(data().countA, 0);
+  EXPECT_EQ(data().countB, 0);
   ASSERT_FALSE(fakes.messages.shown.empty());
   EXPECT_EQ(fakes.messages.shown.back().caption, "NO DATA");
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());
