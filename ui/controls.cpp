@@ -47,7 +47,7 @@ void paintBox(QWidget* widget) {
 class EntryEdit : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
-  bool oneLinePaste = false;
+  bool oneLinePaste = false;  // TextBox::setOneLinePaste
 
  protected:
   void insertFromMimeData(const QMimeData* source) override {
@@ -62,6 +62,7 @@ class EntryEdit : public QPlainTextEdit {
     text.truncate(static_cast<qsizetype>(lineEnd - text.begin()));
     insertPlainText(text);
   }
+
   bool event(QEvent* event) override {
     const auto type = event->type();
     const bool handled = QPlainTextEdit::event(event);
