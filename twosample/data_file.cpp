@@ -92,6 +92,14 @@ DataFileOutcome checkValues(Sjis& a, Sjis& b) {
   return DataFileOutcome::Ok;
 }
 
+// The header lines as the save writes the texts back ("title, , " and
+// "A,B, "): they fit as well, so that every file that opens can be saved
+// and opened again.
+bool headerTextsFit(const DataFileContent& content) {
+  return content.title.size() + 4 <= maxHeaderLineBytes &&
+         content.descriptionA.size() + content.descriptionB.size() + 3 <= maxHeaderLineBytes;
+}
+
 DataFileContent refused(DataFileOutcome outcome) {
   DataFileContent content;
   content.outcome = outcome;
@@ -142,6 +150,7 @@ DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& prog
   if (!descriptions.enough) return refused(DataFileOutcome::CanNotUse);
   content.descriptionA = descriptions.first;
   content.descriptionB = descriptions.second;
+  if (!headerTextsFit(content)) return refused(DataFileOutcome::CanNotUse);
 
   std::size_t fieldBytes = 0;
   int shown = 0;

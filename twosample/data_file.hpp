@@ -30,7 +30,9 @@ inline constexpr std::size_t maxDataLines = 40000;
 // No person types a title or descriptions this long, and no box shows more
 // than a sliver of them: a file with a longer title or description line is
 // refused before it is read whole, so that it never holds up the window.
-inline constexpr std::size_t maxHeaderLineBytes = 64 * 1024;
+// Every header line the save writes fits: the boxes take 32,767 bytes each,
+// and a comma in them is written as two bytes.
+inline constexpr std::size_t maxHeaderLineBytes = 256 * 1024;
 // The first bytes of a file, which hold both header lines whenever they fit.
 inline constexpr std::size_t headerCheckBytes = 2 * (maxHeaderLineBytes + 2);
 
@@ -42,7 +44,7 @@ bool headerLinesFit(std::string_view fileStart);
 enum class DataFileOutcome {
   Ok,
   CanNotUse,  // no title line with exactly two commas, no description line, a line without a comma,
-              // or a header line longer than maxHeaderLineBytes
+              // or a header line, read or as the save writes it back, longer than maxHeaderLineBytes
   Cancelled,
   TooLong,   // a value longer than 10 bytes
   TooLarge,  // a value above 999,999,999

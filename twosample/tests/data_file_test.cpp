@@ -133,6 +133,39 @@ TEST(DataFile, AHeaderLineFarLongerThanAnyBoxRefusesTheFile) {
     const DataFileContent content = readDataFile(c.bytes);
     EXPECT_EQ(content.outcome == DataFileOutcome::CanNotUse, !c.fits) << c.name;
   }
+
+  // Texts that fit as read but not as the save writes them back ("t,," is
+  // written "t, , "): the file is refused, so that no saved file is.
+  const std::string shortTitle = std::string(longest - 2, 'x') + ",,\r\nA,B, \r\n";
+  const std::string shortDescriptions = "t, , \r\n" + std::string(longest - 2, 'x') + ",B\r\n";
+  EXPECT_EQ(readDataFile(shortTitle).outcome, DataFileOutcome::CanNotUse);
+  EXPECT_EQ(readDataFile(shortDescriptions).outcome, DataFileOutcome::CanNotUse);
+}
+
+// Whatever the boxes hold, typed (at most 32,767 bytes, commas written as two
+// bytes) or opened, the save writes a file that opens again with the same
+// texts.
+TEST(DataFile, EveryTitleAndDescriptionTheBoxesHoldIsWrittenSoThatItOpens) {
+  const Sjis typed(32767, ',');
+  const Sjis opened(maxHeaderLineBytes - 4, 'o');
+  const Sjis openedA(maxHeaderLineBytes / 2, 'a');
+  const Sjis openedB(maxHeaderLineBytes / 2 - 3, 'b');
+  struct Case {
+    const char* name;
+    Sjis title, descriptionA, descriptionB;
+  };
+  const Case cases[] = {
+      {"typed commas", typed, typed, typed},
+      {"opened at the longest", opened, openedA, openedB},
+  };
+  for (const auto& c : cases) {
+    const Sjis file = buildDataFile(c.title, c.descriptionA, c.descriptionB, {listRow(1, "1", "2")});
+    ASSERT_TRUE(headerLinesFit(std::string_view(file).substr(0, headerCheckBytes))) << c.name;
+    const DataFileContent back = readDataFile(file);
+    ASSERT_EQ(back.outcome, DataFileOutcome::Ok) << c.name;
+    EXPECT_EQ(back.valuesA, std::vector<Sjis>{"1"}) << c.name;
+    EXPECT_EQ(buildDataFile(back.title, back.descriptionA, back.descriptionB, {listRow(1, "1", "2")}), file) << c.name;
+  }
 }
 
 TEST(DataFile, ReadsAtMostFortyThousandLines) {
