@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The input cut into a title, two descriptions and 60-byte list rows; a
   // box holds at most 32,767 bytes.
-  constexpr std::size_t boxBytes = 32767;
+  static constexpr std::size_t boxBytes = 32767;
   const std::size_t third = size / 3;
   const auto text = [&bytes](std::size_t from, std::size_t n) { return bytes.substr(from, std::min(n, boxBytes)); };
   std::vector<Sjis> rows;
