@@ -75,6 +75,26 @@ void OpenDataFile(benchmark::State& state) {
 }
 BENCHMARK(OpenDataFile)->Unit(benchmark::kMillisecond);
 
+// A data file whose title line holds 50 MB, from the click to the refusal:
+// the window must answer again within a second, the data on screen kept.
+void OpenDataFileWith50MBTitle(benchmark::State& state) {
+  Program program;
+  program.paste(bench::twoColumnText(rows, 0));
+  {
+    std::ofstream out("Indiva_DAT/title.CSV", std::ios::binary);
+    out << std::string(50u << 20, 't') << ", , \r\nA,B, \r\n1,2, \r\n";
+  }
+  program.state().data.modifiedCount.reset();  // no question before the open
+  for (auto _ : state) {
+    program.fakes().messages.shown.clear();
+    program.open(fs::path("Indiva_DAT/title.CSV"));
+  }
+  const auto& shown = program.fakes().messages.shown;
+  if (shown.empty() || shown.back().caption != "CAN NOT USE") state.SkipWithError("not refused");
+  if (program.list().count() != rows) state.SkipWithError("the data on screen was not kept");
+}
+BENCHMARK(OpenDataFileWith50MBTitle)->Unit(benchmark::kMillisecond);
+
 // The parsers alone.
 void ParsePasteText(benchmark::State& state) {
   const std::string text = bench::twoColumnText(rows, 0);

@@ -92,6 +92,14 @@ DataFileOutcome checkValues(Sjis& a, Sjis& b) {
   return DataFileOutcome::Ok;
 }
 
+// The header lines as the save writes the texts back ("title, , " and
+// "A,B, "): they fit as well, so that every file that opens can be saved
+// and opened again.
+bool headerTextsFit(const DataFileContent& content) {
+  return content.title.size() + 4 <= maxHeaderLineBytes &&
+         content.descriptionA.size() + content.descriptionB.size() + 3 <= maxHeaderLineBytes;
+}
+
 DataFileContent refused(DataFileOutcome outcome) {
   DataFileContent content;
   content.outcome = outcome;
@@ -114,10 +122,20 @@ Sjis buildDataFile(const Sjis& title, const Sjis& descriptionA, const Sjis& desc
   return out;
 }
 
+bool headerLinesFit(std::string_view fileStart) {
+  LineReader lines(fileStart.substr(0, headerCheckBytes));
+  std::string_view line;
+  for (int header = 0; header < 2 && lines.next(line); ++header) {
+    if (line.size() > maxHeaderLineBytes) return false;
+  }
+  return true;
+}
+
 DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& progress) {
   // Text tools append an end-of-file byte to what they write: the file ends
   // before it.
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
+  if (!headerLinesFit(bytes)) return refused(DataFileOutcome::CanNotUse);
   LineReader lines(bytes);
   std::string_view titleLine;
   if (!lines.next(titleLine) || commas(text::trim(titleLine)) != 2) return refused(DataFileOutcome::CanNotUse);
@@ -132,6 +150,7 @@ DataFileContent readDataFile(std::string_view bytes, const ReadingProgress& prog
   if (!descriptions.enough) return refused(DataFileOutcome::CanNotUse);
   content.descriptionA = descriptions.first;
   content.descriptionB = descriptions.second;
+  if (!headerTextsFit(content)) return refused(DataFileOutcome::CanNotUse);
 
   std::size_t fieldBytes = 0;
   int shown = 0;

@@ -27,9 +27,24 @@ Sjis buildDataFile(const Sjis& title, const Sjis& descriptionA, const Sjis& desc
 
 inline constexpr std::size_t maxDataLines = 40000;
 
+// No person types a title or descriptions this long, and no box shows more
+// than a sliver of them: a file with a longer title or description line is
+// refused before it is read whole, so that it never holds up the window.
+// Every header line the save writes fits: the boxes take 32,767 bytes each,
+// and a comma in them is written as two bytes.
+inline constexpr std::size_t maxHeaderLineBytes = 256 * 1024;
+// The first bytes of a file, which hold both header lines whenever they fit.
+inline constexpr std::size_t headerCheckBytes = 2 * (maxHeaderLineBytes + 2);
+
+// Whether the title line and the description line (without their line
+// ends) are at most maxHeaderLineBytes long, told from the file's first
+// headerCheckBytes bytes (or the whole file when it is shorter).
+bool headerLinesFit(std::string_view fileStart);
+
 enum class DataFileOutcome {
   Ok,
-  CanNotUse,  // no title line with exactly two commas, no description line, or a line without a comma
+  CanNotUse,  // no title line with exactly two commas, no description line, a line without a comma,
+              // or a header line, read or as the save writes it back, longer than maxHeaderLineBytes
   Cancelled,
   TooLong,   // a value longer than 10 bytes
   TooLarge,  // a value above 999,999,999

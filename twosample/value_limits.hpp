@@ -19,7 +19,11 @@ inline constexpr double maxValue = 999999999.0;
 inline constexpr std::size_t maxDecimals = 4;
 
 bool exceedsLength(const Sjis& value);
-bool exceedsSize(const Sjis& value);  // its numeric value is above 999,999,999
+// Its numeric value is above 999,999,999, or its number goes on with an
+// exponent ("1e5", "4E-3"): the reader takes no exponent and stops before
+// it, so such a value would be listed as one number and calculated as
+// another.
+bool exceedsSize(const Sjis& value);
 bool exceedsDecimals(const Sjis& value);
 // The first limit the value breaks, in the order length, size, decimals.
 ValueLimit checkValueLimits(const Sjis& value);

@@ -45,6 +45,10 @@ void Workbench::bind() {
   form_.on("BUTTON11_ON", [this] { BUTTON11_ON(); });
 
   program_.bindEntryHandlers(*this);
+  // A value box holds one value: a copied column pasted into it gives its
+  // first line, never lines run together into one number.
+  form_.textBox("EDIT5").setOneLinePaste(true);
+  form_.textBox("EDIT6").setOneLinePaste(true);
 
   form_.on("EDIT10_CHANGE", [this] { TitleChange(); });
   form_.on("EDIT8_CHANGE", [this] { DescriptionChange(Group::A); });

@@ -80,10 +80,13 @@ std::optional<std::filesystem::path> Workbench::chooseFileToOpen() {
 std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::path& path,
                                                          suite::ProgressDisplay& progress) {
   ui::Canvas& canvas = form_.canvas();
-  const std::string bytes = ui::readFileBytes(path, maxDataFileBytes + 1);
   bool reading = false;
   DataFileContent content;
-  if (bytes.size() <= maxDataFileBytes) {
+  // A header line far too long is found in the file's first bytes, before
+  // the rest of the file is read.
+  const bool headerFits = headerLinesFit(ui::readFileBytes(path, headerCheckBytes));
+  const std::string bytes = headerFits ? ui::readFileBytes(path, maxDataFileBytes + 1) : std::string();
+  if (headerFits && bytes.size() <= maxDataFileBytes) {
     content = readDataFile(bytes, [&](int square) {
       if (!reading) {
         reading = true;
@@ -110,8 +113,9 @@ std::optional<DataFileContent> Workbench::readFileToOpen(const std::filesystem::
   }
   if (content.capped) tell(texts::openCappedCaption, texts::openCapped);
   if (const DataFileOutcome check = checkDataValues(content); check != DataFileOutcome::Ok) {
-    tellRefusal(check);
     normalPointer();
+    ResetStatusPanels(canvas);
+    tellRefusal(check);
     return std::nullopt;
   }
   return content;
@@ -140,6 +144,10 @@ void Workbench::replaceDataSet(const std::filesystem::path& path, DataFileConten
     data_.stagingB[i].clear();
   }
   list().replaceAll(std::move(rows));
+  // The counts describe the new list until the program packs it; a file
+  // without data lines leaves both groups empty.
+  data_.countA = LastFilledRow(list(), Group::A).value_or(0);
+  data_.countB = LastFilledRow(list(), Group::B).value_or(0);
   form_.textBox("EDIT10").setText(content.title);
   form_.textBox("EDIT8").setText(content.descriptionA);
   form_.textBox("EDIT9").setText(content.descriptionB);
@@ -158,6 +166,7 @@ void Workbench::finishOpen() {
   markUnchanged();
   if (list().count() == 0) {
     normalPointer();
+    ResetStatusPanels(canvas);
     tell(suite::texts::noDataCaption, texts::noData);
     return;
   }

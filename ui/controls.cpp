@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/fonts.hpp"
 #include "ui/form.hpp"
@@ -43,8 +47,22 @@ void paintBox(QWidget* widget) {
 class EntryEdit : public QPlainTextEdit {
  public:
   using QPlainTextEdit::QPlainTextEdit;
+  bool oneLinePaste = false;  // TextBox::setOneLinePaste
 
  protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!oneLinePaste || !source->hasText()) {
+      QPlainTextEdit::insertFromMimeData(source);
+      return;
+    }
+    QString text = source->text();
+    const auto lineEnd = std::find_if(text.begin(), text.end(), [](QChar c) {
+      return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+    });
+    text.truncate(static_cast<qsizetype>(lineEnd - text.begin()));
+    insertPlainText(text);
+  }
+
   bool event(QEvent* event) override {
     const auto type = event->type();
     const bool handled = QPlainTextEdit::event(event);
@@ -275,6 +293,18 @@ void TextBox::setColors(Rgb text, Rgb base) {
 void TextBox::setInputMethod(bool on) {
   inputMethod_ = on;
   impl_->widget_->setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
+void TextBox::setOneLinePaste(bool on) {
+  if (auto* edit = dynamic_cast<EntryEdit*>(impl_->plain_)) edit->oneLinePaste = on;
+}
+
+void TextBox::userPaste(const Sjis& text) {
+  QGuiApplication::clipboard()->setText(toQt(text));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(impl_->widget_, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+  QApplication::sendEvent(impl_->widget_, &release);
 }
 
 void TextBox::userType(const Sjis& typed) {

@@ -109,10 +109,17 @@ class TextBox : public Control {
   // Whether the input method composes in this box (off for numbers).
   void setInputMethod(bool on);
   bool inputMethod() const { return inputMethod_; }
+  // A multi-line box that holds one value takes only the first line of a
+  // pasted or dropped text, as a one-line box does: its Enter acts on the
+  // line breaks in its text, and lines of a copied column would otherwise
+  // run together into one value.
+  void setOneLinePaste(bool on);
 
   // Types text at the caret as the user would ("\r\n" or "\n" is Enter in a
   // multi-line box).
   void userType(const Sjis& typed);
+  // Puts the text on the clipboard and presses Ctrl+V in the box.
+  void userPaste(const Sjis& text);
   // A click into the middle of the box, which gives it the focus.
   void userClick();
 

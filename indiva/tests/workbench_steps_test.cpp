@@ -1,6 +1,7 @@
 // Indiva on the workbench: its values and its own steps in the workbench's
 // commands. The commands themselves are tested on the workbench.
 
+#include <functional>
 #include <regex>
 
 #include "indiva/tests/data_fixture.hpp"
@@ -59,4 +60,55 @@ TEST_F(WorkbenchSteps, TheFilesAndTheQuitCarryIndivasNames) {
   fakes.messages.answers = {ui::Answer::No};
   form().userClose();
   EXPECT_EQ(lastMessage().caption, "終了 ･･････ 独立な２標本の差の検定"_sj);
+}
+
+// The values are read without an exponent: a value written with one would be
+// listed as one number and calculated as another (1e5, 3, 5, 7 as 1, 3, 5,
+// 7), so every road in refuses it with its message for a value out of range.
+TEST_F(WorkbenchSteps, AValueWrittenWithAnExponentIsRefusedOnEveryRoadIn) {
+  struct Road {
+    const char* name;
+    std::function<void(const std::string& cellUtf8)> run;
+    const char* caption;
+    const char* message;
+  };
+  const Road roads[] = {
+      {"open",
+       [this](const std::string& cell) {
+         write("Indiva_DAT/e.CSV", "t, , \r\nA,B, \r\n" + text::toSjis(cell) + ",2, \r\n3,4, \r\n5,6, \r\n7,8, \r\n");
+         fakes.fileDialogs.answers = {fs::path("Indiva_DAT/e.CSV")};
+         form().fire("BUTTON7_ON");
+       },
+       texts::badDataCaption, texts::openTooLarge},
+      {"one-column paste",
+       [this](const std::string& cell) {
+         fakes.clipboard.text = "3\r\n" + cell + "\r\n5\r\n7\r\n";
+         form().fire("BUTTON4_ON");
+       },
+       texts::badDataCapsCaption, texts::pasteOutOfRange},
+      {"two-column paste",
+       [this](const std::string& cell) {
+         fakes.clipboard.text = "3\t4\r\n5\t" + cell + "\r\n7\t8\r\n";
+         form().fire("BUTTON6_ON");
+       },
+       texts::badDataCapsCaption, texts::pasteOutOfRange},
+      {"typed", [this](const std::string& cell) { enter("EDIT5", text::toSjis(cell)); }, "bad data", texts::outOfRange},
+  };
+  for (const char* cell : {"1e5", "4E-3", "-2.5e+1", "1.e5", ".5E3", "　7E2"}) {
+    for (const auto& road : roads) {
+      const std::string name = std::string(road.name) + " " + cell;
+      give({{"1", "2"}}, 0);
+      const Snapshot before = snapshot();
+      fakes.messages.shown.clear();
+      road.run(cell);  // UTF-8, as the clipboard holds it
+      ASSERT_FALSE(fakes.messages.shown.empty()) << name;
+      EXPECT_EQ(lastMessage().caption, text::toSjis(road.caption)) << name;
+      EXPECT_EQ(lastMessage().text, text::toSjis(road.message)) << name;
+      const Snapshot after = snapshot();
+      EXPECT_EQ(after.rows, before.rows) << name;
+      EXPECT_EQ(after.valuesA, before.valuesA) << name;
+      EXPECT_EQ(after.valuesB, before.valuesB) << name;
+      EXPECT_EQ(after.modified, before.modified) << name;
+    }
+  }
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <functional>
 
 #include "parvia/tests/parvia_fixture.hpp"
 #include "twosample/file_texts.hpp"
@@ -68,8 +69,11 @@ TEST_F(OpenPaste, AnOpenKeepsTheFilesCompletePairsOnly) {
 }
 
 TEST_F(OpenPaste, AnOpenWithoutRowsSaysSoAndLeavesNoBusyState) {
+  fill({{"1", "2"}, {"3", "4"}, {"5", "6"}});
   open({});
   EXPECT_EQ(list().count(), 0);
+  EXPECT_EQ(data().countA, 0);
+  EXPECT_EQ(data().countB, 0);
   ASSERT_FALSE(fakes.messages.shown.empty());
   EXPECT_EQ(fakes.messages.shown.back().caption, "NO DATA");
   EXPECT_FALSE(ui::Runtime::instance().busyPointer());
@@ -92,4 +96,61 @@ TEST_F(OpenPaste, APasteWithoutAnyPairChangesNothing) {
   EXPECT_EQ(cells(), (Cells{{"1", "2"}}));
   EXPECT_EQ(fakes.messages.shown.back().text, text::toSjis(twosample::texts::pasteNoNumbers));
   EXPECT_EQ(data().modifiedCount.value(), 0);
+}
+
+// The values are read without an exponent: a pair written with one would be
+// listed as one number and calculated as another, so every road in refuses
+// it with its message for a value out of range and keeps the pairs.
+TEST_F(OpenPaste, AValueWrittenWithAnExponentIsRefusedOnEveryRoadIn) {
+  namespace texts = twosample::texts;
+  struct Road {
+    const char* name;
+    std::function<void(const std::string& cellUtf8)> run;
+    const char* caption;
+    const char* message;
+  };
+  const Road roads[] = {
+      {"open",
+       [this](const std::string& cell) {
+         open({{"3", "4"}, {text::toSjis(cell), "2"}, {"5", "6"}});
+       },
+       texts::badDataCaption, texts::openTooLarge},
+      {"one-column paste",
+       [this](const std::string& cell) {
+         fakes.clipboard.text = "3\r\n" + cell + "\r\n5\r\n";
+         form().fire("BUTTON5_ON");
+       },
+       texts::badDataCapsCaption, texts::pasteOutOfRange},
+      {"two-column paste", [this](const std::string& cell) { paste("3\t4\r\n5\t" + cell + "\r\n"); },
+       texts::badDataCapsCaption, texts::pasteOutOfRange},
+      {"typed", [this](const std::string& cell) { enter("EDIT5", text::toSjis(cell)); }, "bad data", texts::outOfRange},
+  };
+  for (const char* cell : {"1e5", "4E-3", "-2.5e+1", "1.e5", ".5E3", "　7E2"}) {
+    for (const auto& road : roads) {
+      const std::string name = std::string(road.name) + " " + cell;
+      fill({{"1", "2"}, {"3", "4"}});
+      data().modifiedCount.reset();
+      fakes.messages.shown.clear();
+      road.run(cell);  // UTF-8, as the clipboard holds it
+      ASSERT_FALSE(fakes.messages.shown.empty()) << name;
+      EXPECT_EQ(fakes.messages.shown.back().caption, text::toSjis(road.caption)) << name;
+      EXPECT_EQ(fakes.messages.shown.back().text, text::toSjis(road.message)) << name;
+      EXPECT_EQ(cells(), (Cells{{"1", "2"}, {"3", "4"}})) << name;
+      EXPECT_EQ(values(2), (Cells{{"1", "2"}, {"3", "4"}})) << name;
+      EXPECT_EQ(data().modifiedCount.value(), 0) << name;
+    }
+  }
+}
+
+// Cells copied from a spreadsheet and pasted into a value box never run
+// together into one number: the box takes the first line and waits for
+// Enter.
+TEST_F(OpenPaste, APastedColumnGivesAValueBoxItsFirstLine) {
+  fill({{"1", "2"}});
+  auto& boxA = form().textBox("EDIT5");
+  boxA.userClick();
+  boxA.userPaste("12\r\n34\r\n56\r\n");
+  EXPECT_EQ(boxA.text(), "12");
+  EXPECT_EQ(cells(), (Cells{{"1", "2"}}));
+  EXPECT_TRUE(fakes.messages.shown.empty());
 }

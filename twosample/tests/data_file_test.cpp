@@ -93,6 +93,9 @@ TEST(DataFile, ReadingAcceptsOrRefusesTheFile) {
        {"5", ""}},
       {"too large", "t, , \r\nA,B, \r\n1,1000000000, \r\n", DataFileOutcome::TooLarge, {}, {}},
       {"length before decimals", "t, , \r\nA,B, \r\n1.123456,12345678901, \r\n", DataFileOutcome::TooLong, {}, {}},
+      {"exponent", "t, , \r\nA,B, \r\n1e5,3, \r\n", DataFileOutcome::TooLarge, {}, {}},
+      {"exponent before decimals", "t, , \r\nA,B, \r\n1.23456,4E-3, \r\n", DataFileOutcome::TooLarge, {}, {}},
+      {"a word that starts like one", "t, , \r\nA,B, \r\n1e,e5, \r\n", DataFileOutcome::Ok, {"1e"}, {"e5"}},
   };
   for (const auto& c : cases) {
     DataFileOutcome outcome;
@@ -101,6 +104,67 @@ TEST(DataFile, ReadingAcceptsOrRefusesTheFile) {
     if (c.outcome != DataFileOutcome::Ok) continue;
     EXPECT_EQ(content.valuesA, c.a) << c.name;
     EXPECT_EQ(content.valuesB, c.b) << c.name;
+  }
+}
+
+TEST(DataFile, AHeaderLineFarLongerThanAnyBoxRefusesTheFile) {
+  // Header lines of n bytes, without their line ends.
+  const auto title = [](std::size_t n) { return std::string(n - 4, 'x') + ", , "; };
+  const auto descriptions = [](std::size_t n) { return std::string(n - 4, 'x') + ",B, "; };
+  const std::size_t longest = maxHeaderLineBytes;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"longest title", title(longest) + "\r\nA,B, \r\n1,2, \r\n", true},
+      {"longest descriptions", "t, , \r\n" + descriptions(longest) + "\r\n1,2, \r\n", true},
+      {"longest of both, LF only", title(longest) + "\n" + descriptions(longest) + "\n1,2, \n", true},
+      {"title too long", title(longest + 1) + "\r\nA,B, \r\n1,2, \r\n", false},
+      {"title too long, no line end", title(longest + 1), false},
+      {"descriptions too long", "t, , \r\n" + descriptions(longest + 1) + "\r\n1,2, \r\n", false},
+      {"descriptions too long after the longest title", title(longest) + "\r\n" + descriptions(longest + 1) + "\r\n",
+       false},
+      {"a long data line is no header", "t, , \r\nA,B, \r\n1," + std::string(longest + 1, '5') + ", \r\n", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(headerLinesFit(std::string_view(c.bytes).substr(0, headerCheckBytes)), c.fits) << c.name;
+    const DataFileContent content = readDataFile(c.bytes);
+    EXPECT_EQ(content.outcome == DataFileOutcome::CanNotUse, !c.fits) << c.name;
+  }
+
+  // Texts that fit as read but not as the save writes them back ("t,," is
+  // written "t, , "): the file is refused, so that no saved file is.
+  const std::string shortTitle = std::string(longest - 2, 'x') + ",,\r\nA,B, \r\n";
+  const std::string shortDescriptions = "t, , \r\n" + std::string(longest - 2, 'x') + ",B\r\n";
+  EXPECT_EQ(readDataFile(shortTitle).outcome, DataFileOutcome::CanNotUse);
+  EXPECT_EQ(readDataFile(shortDescriptions).outcome, DataFileOutcome::CanNotUse);
+}
+
+// Whatever the boxes hold, typed (at most 32,767 bytes, commas written as two
+// bytes) or opened, the save writes a file that opens again with the same
+// texts.
+TEST(DataFile, EveryTitleAndDescriptionTheBoxesHoldIsWrittenSoThatItOpens) {
+  const Sjis typed(32767, ',');
+  const Sjis opened(maxHeaderLineBytes - 4, 'o');
+  const Sjis openedA(maxHeaderLineBytes / 2, 'a');
+  const Sjis openedB(maxHeaderLineBytes / 2 - 3, 'b');
+  struct Case {
+    const char* name;
+    Sjis title, descriptionA, descriptionB;
+  };
+  const Case cases[] = {
+      {"typed commas", typed, typed, typed},
+      {"opened at the longest", opened, openedA, openedB},
+  };
+  for (const auto& c : cases) {
+    const Sjis file = buildDataFile(c.title, c.descriptionA, c.descriptionB, {listRow(1, "1", "2")});
+    ASSERT_TRUE(headerLinesFit(std::string_view(file).substr(0, headerCheckBytes))) << c.name;
+    const DataFileContent back = readDataFile(file);
+    ASSERT_EQ(back.outcome, DataFileOutcome::Ok) << c.name;
+    EXPECT_EQ(back.valuesA, std::vector<Sjis>{"1"}) << c.name;
+    EXPECT_EQ(buildDataFile(back.title, back.descriptionA, back.descriptionB, {listRow(1, "1", "2")}), file) << c.name;
   }
 }
 

@@ -47,6 +47,8 @@ TEST(PasteParser, CutsTheCellsOrRefusesTheText) {
       {"full-width blanks count in the length", "1\t　　12345678\r\n"_sj, Two, PasteOutcome::OutOfRange, {}, {}},
       {"above the largest", "1\t1000000000\r\n", Two, PasteOutcome::OutOfRange, {}, {}},
       {"five decimals", "0.00000\t1\r\n", Two, PasteOutcome::TooManyDecimals, {}, {}},
+      {"exponent", "1\t1e5\r\n", Two, PasteOutcome::OutOfRange, {}, {}},
+      {"exponent behind a full-width blank", "3\r\n　4E-3\r\n"_sj, One, PasteOutcome::OutOfRange, {}, {}},
       {"every A cell before any B cell", "1\t1.00001\r\n12345678901\t1\r\n", Two, PasteOutcome::OutOfRange, {}, {}},
       {"one column with heading and empty line",
        "見出し"_sj + "\r\n\r\n3\r\n1.25\r\n0",

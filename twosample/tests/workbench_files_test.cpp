@@ -2,6 +2,8 @@
 
 #include "suite/file_names.hpp"
 #include "suite/texts.hpp"
+#include "twosample/data_file.hpp"
+#include "twosample/data_list_line.hpp"
 #include "twosample/file_texts.hpp"
 #include "twosample/tests/host_fixture.hpp"
 #include "twosample/workbench_texts.hpp"
@@ -10,9 +12,24 @@ using namespace morvane;
 using namespace morvane::twosample::testing;
 namespace texts = morvane::twosample::texts;
 namespace fs = std::filesystem;
+using twosample::cellA;
+using twosample::cellB;
+using twosample::DataFileContent;
+using twosample::DataFileOutcome;
+using twosample::Group;
 
 namespace {
 Sjis shown(const fs::path& path) { return suite::displayPath(fs::absolute(path)); }
+
+// The status panel shows the text at rest, or was not drawn on at all: the
+// last text drawn inside it is the one that stays.
+bool statusPanelAtRest(const ui::Canvas& canvas) {
+  const ui::DrawOp* last = nullptr;
+  for (const auto& op : canvas.ops()) {
+    if (op.kind == ui::DrawOp::Kind::Text && op.x1 >= 300 && op.x1 < 650 && op.y1 >= 41 && op.y1 < 61) last = &op;
+  }
+  return last == nullptr || last->text == text::toSjis(suite::texts::statusAtRest);
+}
 }  // namespace
 
 using Save = HostTest;
@@ -276,10 +293,17 @@ TEST_F(Open, RefusedFilesChangeNothing) {
       {"long B beside an empty A", header + ",123456789012345, \r\n", false, texts::badDataCaption, texts::openTooLong},
       {"too large", header + "1,1000000000, \r\n", false, texts::badDataCaption, texts::openTooLarge},
       {"Z key", header + "1,2, \r\n", true, texts::openCancelledCaption, texts::openCancelled},
+      {"title far longer than any box",
+       std::string(twosample::maxHeaderLineBytes + 1, 't') + ", , \r\nA,B, \r\n1,2, \r\n", false,
+       texts::canNotUseCaption, texts::canNotUse},
+      {"descriptions far longer than any box", "t, , \r\n" + std::string(2 << 20, 'd') + ",B, \r\n1,2, \r\n", false,
+       texts::canNotUseCaption, texts::canNotUse},
   };
+  canvas().setRecording(true);
   for (const auto& c : cases) {
     write("Host_DAT/f.CSV", c.bytes);
     giveNamedDataSet();
+    canvas().clearOps();
     const Snapshot before = snapshot();
     fakes.messages.answers = {ui::Answer::Cancel};
     data().modifiedCount.reset();
@@ -293,6 +317,7 @@ TEST_F(Open, RefusedFilesChangeNothing) {
     EXPECT_EQ(lastMessage().text, text::toSjis(c.message)) << c.name;
     EXPECT_EQ(snapshot(), before) << c.name;
     EXPECT_FALSE(ui::Runtime::instance().busyPointer()) << c.name;
+    EXPECT_TRUE(statusPanelAtRest(canvas())) << c.name;
   }
 }
 
@@ -331,7 +356,8 @@ TEST_F(Open, RefusedExtensionsBeepAndFilesWithoutExtensionEndSilently) {
 
 TEST_F(Open, AFileOfHeadersOnlyShowsNoData) {
   write("Host_DAT/h.CSV", "題"_sj + ", , \r\nA,B, \r\n");
-  give({{"1", "2"}}, 0);
+  give({{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}, {"9", "10"}, {"11", "12"}, {"13", "14"}, {"15", "16"}}, 0);
+  canvas().setRecording(true);
   fakes.fileDialogs.answers = {fs::path("Host_DAT/h.CSV")};
   form().fire("BUTTON7_ON");
   ASSERT_EQ(fakes.messages.shown.size(), 1u);
@@ -339,6 +365,17 @@ TEST_F(Open, AFileOfHeadersOnlyShowsNoData) {
   EXPECT_EQ(list().count(), 0);
   EXPECT_EQ(box("EDIT10").text(), "題"_sj);
   EXPECT_EQ(data().baseName, "h");
+  EXPECT_TRUE(statusPanelAtRest(canvas()));
+
+  // The counts describe the empty list: a typed value is the only row, and
+  // the save writes it alone.
+  EXPECT_EQ(data().countA, 0);
+  EXPECT_EQ(data().countB, 0);
+  enter("EDIT5", "5");
+  EXPECT_EQ(cells(), (Cells{{"5", ""}}));
+  fakes.fileDialogs.answers = {fs::path("Host_DAT/typed")};
+  form().fire("BUTTON8_ON");
+  EXPECT_EQ(content("Host_DAT/typed.CSV"), "題"_sj + ", , \r\nA,B, \r\n 5          ,              , \r\n");
 }
 
 TEST_F(Open, TakesTheFirstFortyThousandLines) {
@@ -447,5 +484,108 @@ TEST_F(Open, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
       EXPECT_FALSE(fs::exists("Host_DAT/t.CSV"));
     }
     EXPECT_EQ(box("EDIT10").text(), "U");
+  }
+}
+
+using OneReading = HostTest;
+
+// Blanks around a value and full-width digits: whichever way the text came
+// in, the list shows the value that the calculation reads, the file keeps
+// it, and the file reads back the same.
+TEST_F(OneReading, TheListTheCalculationAndTheFileAgreeOnEveryValue) {
+  enum class Road { Typed, OtherBoxOfACorrection, Open, OneColumnPaste, TwoColumnPaste };
+  struct Case {
+    const char* text;
+    Road road;
+    const char* shown;  // the cell as listed; none: the text is refused
+    double value;       // as calculated
+  };
+  const Case cases[] = {
+      {"　5", Road::Typed, "5", 5},
+      {"5　", Road::Typed, "5", 5},
+      {" 5", Road::Typed, "5", 5},
+      {"5 ", Road::Typed, "5", 5},
+      {"５", Road::Typed, "0", 0},
+      {"　5", Road::OtherBoxOfACorrection, "5", 5},
+      {"5　", Road::OtherBoxOfACorrection, "5", 5},
+      {" 5", Road::OtherBoxOfACorrection, "5", 5},
+      {"5 ", Road::OtherBoxOfACorrection, "5", 5},
+      {"５", Road::OtherBoxOfACorrection, "0", 0},
+      {"　5", Road::Open, "5", 5},
+      {"5　", Road::Open, "5", 5},
+      {" 5", Road::Open, "5", 5},
+      {"5 ", Road::Open, "5", 5},
+      {"５", Road::Open, "", 0},
+      {"　5", Road::OneColumnPaste, "5", 5},
+      {"5　", Road::OneColumnPaste, "5", 5},
+      {" 5", Road::OneColumnPaste, "5", 5},
+      {"5 ", Road::OneColumnPaste, nullptr, 0},
+      {"５", Road::OneColumnPaste, nullptr, 0},
+      {"　5", Road::TwoColumnPaste, "5", 5},
+      {"5　", Road::TwoColumnPaste, "5", 5},
+      {" 5", Road::TwoColumnPaste, "5", 5},
+      {"5 ", Road::TwoColumnPaste, nullptr, 0},
+      {"５", Road::TwoColumnPaste, "", 0},
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::string(c.text) + " road " + std::to_string(static_cast<int>(c.road));
+    const Sjis typed = text::toSjis(c.text);
+    give({}, 0);
+    box("EDIT7").setText("");
+    fakes.messages.shown.clear();
+    // The text goes into group A's cell of row 1, except in a correction,
+    // where it is group B's.
+    Group group = Group::A;
+    switch (c.road) {
+      case Road::Typed:
+        enter("EDIT5", typed);
+        break;
+      case Road::OtherBoxOfACorrection:
+        group = Group::B;
+        give({{"1", "2"}}, 0);
+        list().userSelect(0);
+        box("EDIT6").setText(typed);
+        enter("EDIT5", "7");
+        break;
+      case Road::Open:
+        write("Host_DAT/one.CSV", "t, , \r\nA,B, \r\n" + typed + ",2, \r\n");
+        fakes.fileDialogs.answers = {fs::path("Host_DAT/one.CSV")};
+        form().fire("BUTTON7_ON");
+        break;
+      case Road::OneColumnPaste:
+        fakes.clipboard.text = std::string(c.text) + "\r\n";
+        form().fire("BUTTON4_ON");
+        break;
+      case Road::TwoColumnPaste:
+        fakes.clipboard.text = std::string(c.text) + "\t2\r\n";
+        form().fire("BUTTON6_ON");
+        break;
+    }
+    if (c.shown == nullptr) {
+      EXPECT_EQ(list().count(), 0) << name;
+      EXPECT_TRUE(data().valuesA[1].empty()) << name;
+      continue;
+    }
+    ASSERT_GE(list().count(), 1) << name;
+    const Sjis row = list().rowText(0);
+    const Sjis shownCell = group == Group::A ? cellA(row) : cellB(row);
+    const auto& stored = group == Group::A ? data().valuesA : data().valuesB;
+    const int count = group == Group::A ? data().countA : data().countB;
+    EXPECT_EQ(shownCell, c.shown) << name;
+    EXPECT_EQ(stored[1], c.shown) << name;
+    const std::vector<double> calculated = twosample::ReadValues(stored, count);
+    if (*c.shown != '\0') {
+      ASSERT_FALSE(calculated.empty()) << name;
+      EXPECT_EQ(calculated[0], c.value) << name;
+    } else {
+      EXPECT_TRUE(calculated.empty()) << name;
+    }
+
+    fakes.fileDialogs.answers = {fs::path("Host_DAT/kept")};
+    form().fire("BUTTON8_ON");
+    DataFileContent saved = twosample::readDataFile(content("Host_DAT/kept.CSV"));
+    ASSERT_EQ(twosample::checkDataValues(saved), DataFileOutcome::Ok) << name;
+    ASSERT_FALSE(saved.valuesA.empty()) << name;
+    EXPECT_EQ(group == Group::A ? saved.valuesA[0] : saved.valuesB[0], c.shown) << name;
   }
 }

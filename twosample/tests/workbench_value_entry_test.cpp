@@ -70,13 +70,28 @@ TEST_F(ValueEntry, ARefusedValueChangesNothingButTheBox) {
   }
 }
 
-TEST_F(ValueEntry, EnterJoinsTheTextAroundTheCaretAndDropsWhatFollowsASecondLineBreak) {
+TEST_F(ValueEntry, EnterJoinsTheTextAroundTheCaret) {
   box("EDIT5").setFocus();
   box("EDIT5").setText("345");  // the caret stays in front of it
   box("EDIT5").userType("12");
   box("EDIT5").userType("\r\n");
-  box("EDIT5").userType("6\r\n7\r\n8");  // a pasted column
-  EXPECT_EQ(cells(), (Cells{{"12345", ""}, {"67", ""}}));
+  EXPECT_EQ(cells(), (Cells{{"12345", ""}}));
+}
+
+// Cells copied from a spreadsheet and pasted into a value box never run
+// together into one number: the box takes the first line and waits for
+// Enter.
+TEST_F(ValueEntry, APastedColumnGivesTheBoxItsFirstLine) {
+  for (const char* name : {"EDIT5", "EDIT6"}) {
+    give({}, 0);
+    box(name).userClick();
+    box(name).userPaste("12\r\n34\r\n56\r\n");
+    EXPECT_EQ(box(name).text(), "12") << name;
+    EXPECT_EQ(list().count(), 0) << name;
+    box(name).userType("\r\n");
+    EXPECT_EQ(cells(), name == std::string("EDIT5") ? (Cells{{"12", ""}}) : (Cells{{"", "12"}})) << name;
+    EXPECT_EQ(data().modifiedCount.value(), 1) << name;
+  }
 }
 
 TEST_F(ValueEntry, AGroupTakesFortyThousandValues) {

@@ -71,6 +71,33 @@ TEST_F(Controls, TextIsLimitedTo32767CodePage932Bytes) {
   EXPECT_EQ(changes, 2);
 }
 
+// Ctrl+V of a copied column: a box of one value takes its first line, as a
+// one-line box does; any other multi-line box takes the lines as they are.
+TEST_F(Controls, ABoxOfOneValueTakesTheFirstLineOfAPaste) {
+  FormSpec layout = smallForm();
+  layout.controls.push_back({ControlKind::TextBox, "EDIT8", 100, 90, 80, 27, style::multiLine});
+  Form form(layout);
+  auto& value = form.textBox("EDIT5");
+  auto& description = form.textBox("EDIT8");
+  value.setOneLinePaste(true);
+  std::vector<Sjis> seen;
+  form.on("EDIT5_CHANGE", [&] { seen.push_back(value.text()); });
+
+  value.setFocus();
+  value.userPaste("12\r\n34\r\n56");
+  EXPECT_EQ(value.text(), "12");
+  EXPECT_EQ(seen, std::vector<Sjis>{"12"});
+  value.userPaste("7\n8");
+  value.userPaste("9\r");
+  EXPECT_EQ(value.text(), "1279");
+  value.userPaste("\r\n5");  // nothing before the first line end
+  EXPECT_EQ(value.text(), "1279");
+
+  description.setFocus();
+  description.userPaste("a\r\nb");
+  EXPECT_EQ(description.text(), "a\r\nb");
+}
+
 TEST_F(Controls, ASelectionMadeOnFocusOutlastsTheClickThatGaveTheFocus) {
   Form form(smallForm());
   form.show();
