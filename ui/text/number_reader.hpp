@@ -13,4 +13,9 @@ namespace morvane::text {
 // finite: a run of digits too long for a double gives the largest double.
 double readNumber(std::string_view text);
 
+// Whether that number goes on with an exponent ("1e5", "4E-3", "1.e5"),
+// which readNumber stops before: such a text reads as another number than
+// it shows.
+bool exponentFollowsNumber(std::string_view text);
+
 }  // namespace morvane::text

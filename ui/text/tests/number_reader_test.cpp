@@ -37,3 +37,13 @@ TEST(NumberReader, IgnoresTheUsersLocale) {
   EXPECT_EQ(readNumber("1,25"), 1.0);
   if (previous) std::setlocale(LC_NUMERIC, "C");
 }
+
+TEST(NumberReader, TellsAnExponentAfterTheNumber) {
+  using morvane::text::exponentFollowsNumber;
+  for (const char* text : {"1e5", "4E-3", "-2.5e+1", "1.e5", ".5E3", " 7E2", "\t1e0x"}) {
+    EXPECT_TRUE(exponentFollowsNumber(text)) << text;
+  }
+  for (const char* text : {"1e", "1e+", "e5", "12abc", "1.2.3e4", "-.e5", "", "5"}) {
+    EXPECT_FALSE(exponentFollowsNumber(text)) << text;
+  }
+}
