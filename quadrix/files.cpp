@@ -93,30 +93,30 @@ void Quadrix::BUTTON2_ON() {
 // written, with the message the calculation and the export give.
 suite::SaveResult Quadrix::NAMAE() {
   if (!acceptsCounts()) return suite::SaveResult::Failed;
-  const stats::Table2x2 t = tableFromBoxes();
-  const TableFields fields = tableFields();
-  const Sjis bytes = writeTableDataFile(fields);
-  const suite::SaveContent content{t.a + t.b + t.c + t.d == 0, bytes, fields[fieldTitle], bytes};
-  return suite::NAMAE(form_, saveRules, content, state_.file, form_.textBox("EDIT8"));
+  return suite::NAMAE(form_, saveRules, saveContent(), state_.file, form_.textBox("EDIT8"));
 }
 
 suite::SaveResult Quadrix::UWAGAKI() {
   if (!acceptsCounts()) return suite::SaveResult::Failed;
+  return suite::UWAGAKI(saveContent(), state_.file, form_.textBox("EDIT8"));
+}
+
+// Every box is written to the file, so the whole file is what the question
+// about unsaved changes compares.
+suite::SaveContent Quadrix::saveContent() {
   const stats::Table2x2 t = tableFromBoxes();
-  const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
   const TableFields fields = tableFields();
   const Sjis bytes = writeTableDataFile(fields);
-  const suite::SaveContent content{allZero, bytes, fields[fieldTitle], bytes};
-  return suite::UWAGAKI(content, state_.file, form_.textBox("EDIT8"));
+  const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
+  return {allZero, bytes, fields[fieldTitle], bytes};
 }
 
 bool Quadrix::unsavedChangesQuestion() {
   return suite::UnsavedChangesQuestion(
-      state_.file, [this] { return writeTableDataFile(tableFields()); }, [this] { return UWAGAKI(); },
-      [this] { return NAMAE(); });
+      state_.file, [this] { return saveContent().boxes; }, [this] { return UWAGAKI(); }, [this] { return NAMAE(); });
 }
 
-void Quadrix::markUnchanged() { state_.file.markUnchanged(writeTableDataFile(tableFields())); }
+void Quadrix::markUnchanged() { state_.file.markUnchanged(saveContent().boxes); }
 
 void Quadrix::BUTTON1_ON() {
   // A file that cannot be read returns to the event wait with the table kept.

@@ -67,6 +67,7 @@ class Quadrix {
   void BUTTON2_ON();
   suite::SaveResult UWAGAKI();
   suite::SaveResult NAMAE();
+  suite::SaveContent saveContent();
   bool unsavedChangesQuestion();
   // The table as it stands has no unsaved changes (start-up, new table, open).
   void markUnchanged();
