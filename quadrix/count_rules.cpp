@@ -23,10 +23,13 @@ text::Sjis countText(std::string_view text) {
 
 double countValue(std::string_view text) { return text::readNumber(countText(text)); }
 
+bool writtenWithExponent(std::string_view text) { return text::exponentFollowsNumber(countText(text)); }
+
 CountCheck checkCount(std::string_view text) {
   const text::Sjis count = countText(text);
   const double value = text::readNumber(count);
-  if (count.find('.') != text::Sjis::npos || value < 0 || value != std::floor(value)) {
+  if (count.find('.') != text::Sjis::npos || value < 0 || value != std::floor(value) ||
+      text::exponentFollowsNumber(count)) {
     return CountCheck::NotPositiveInteger;
   }
   if (count.size() > maxCountBytes || value > maxCount) return CountCheck::OutOfRange;

@@ -20,8 +20,12 @@ inline constexpr std::size_t maxCountBytes = 10;
 // number are no part of it.
 double countValue(std::string_view text);
 
+// Whether the count's number goes on with an exponent ("1e5"), which the
+// reader does not take: the box would show one number and count another.
+bool writtenWithExponent(std::string_view text);
+
 // The check of a count, in the order the messages are given: a "." or a
-// value that is negative or not whole first, then the length of the trimmed
+// value that is negative, not whole or written with an exponent first, then the length of the trimmed
 // text and the upper limit.
 CountCheck checkCount(std::string_view text);
 

@@ -66,7 +66,7 @@ const char* refusalText(TableFileStatus status) {
       return texts::openTooLarge;
     case TableFileStatus::CountWithPoint:
       return texts::countWithPoint;
-    case TableFileStatus::CountNegative:
+    case TableFileStatus::CountNotPositiveInteger:
       return texts::notPositiveInteger;
     case TableFileStatus::CannotUse:
     case TableFileStatus::Read:

@@ -52,7 +52,7 @@ TableFileStatus countStatus(const Sjis& count) {
   const double value = countValue(count);
   if (value > maxCount) return TableFileStatus::CountTooLarge;
   if (count.find('.') != Sjis::npos || value != std::floor(value)) return TableFileStatus::CountWithPoint;
-  if (value < 0) return TableFileStatus::CountNegative;
+  if (value < 0 || writtenWithExponent(count)) return TableFileStatus::CountNotPositiveInteger;
   return TableFileStatus::Read;
 }
 

@@ -29,11 +29,11 @@ Sjis writeTableDataFile(const TableFields& fields);
 
 enum class TableFileStatus {
   Read,
-  CannotUse,       // not ten lines of one field and a comma each
-  CountTooLong,    // a count of more than 10 bytes
-  CountTooLarge,   // a count above 999999999
-  CountWithPoint,  // a count with a "."
-  CountNegative,   // a count below 0
+  CannotUse,                // not ten lines of one field and a comma each
+  CountTooLong,             // a count of more than 10 bytes
+  CountTooLarge,            // a count above 999999999
+  CountWithPoint,           // a count with a "."
+  CountNotPositiveInteger,  // a count below 0, or written with an exponent
 };
 
 struct TableFileRead {

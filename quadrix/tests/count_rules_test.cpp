@@ -29,6 +29,12 @@ TEST(CountRules, RefuseDecimalsAndNegativesFirstThenLengthAndSize) {
       {"-3", CountCheck::NotPositiveInteger},
       {"-99999999999", CountCheck::NotPositiveInteger},  // the sign is told before the length
       {"1.0000000000", CountCheck::NotPositiveInteger},
+      // Shown as one number, read as another: refused as no whole number.
+      {"1e5", CountCheck::NotPositiveInteger},
+      {"4E-3", CountCheck::NotPositiveInteger},
+      {"\x81\x40"
+       "2e+3",
+       CountCheck::NotPositiveInteger},
       // Blanks around the count, full-width ones too, are no part of it.
       {"\x81\x40"
        "12345678901",
