@@ -34,9 +34,12 @@ bool writeDataFile(const std::filesystem::path& path, Sjis bytes) {
   }
 }
 
-// A save that did not happen (nothing to save, a failed write, a cancelled
-// dialog) keeps the window as it is, with everything unsaved still there.
-bool goesOn(SaveResult result) { return result == SaveResult::Saved; }
+// A failed write or a cancelled dialog keeps the window as it is, with
+// everything unsaved still there. A save refused for having nothing to save
+// lets the caller go on after its message: no file can be written without
+// data, so nothing a file could hold is lost, and otherwise a window whose
+// data were all deleted could be neither left nor given another file.
+bool goesOn(SaveResult result) { return result == SaveResult::Saved || result == SaveResult::NothingToSave; }
 
 enum class NameCheck { Accepted, Refused, NotReplaced };
 

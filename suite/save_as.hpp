@@ -51,10 +51,11 @@ SaveResult UWAGAKI(const SaveContent& content, FileState& file, ui::TextBox& pat
 // Asks whether to save the changes made since the last new data set, open
 // or save (counted, or text typed into a box a save writes: `boxesNow` is
 // SaveContent::boxes as it would be now), and saves as answered. True when
-// the caller may go on: there were no changes, the user chose not to save or
-// the save succeeded; false on Cancel and whenever the save did not happen
-// (nothing to save, a cancelled save dialog, a failed write), so that
-// nothing unsaved is lost.
+// the caller may go on: there were no changes, the user chose not to save,
+// the save succeeded or there was nothing to save ("NO DATA"); false on
+// Cancel and when a save that could have kept the data did not happen (a
+// cancelled save dialog, a refused name, a failed write), so that nothing
+// unsaved is lost.
 bool UnsavedChangesQuestion(const FileState& file, const std::function<Sjis()>& boxesNow,
                             const std::function<SaveResult()>& overwrite, const std::function<SaveResult()>& saveAs);
 

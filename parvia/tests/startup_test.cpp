@@ -65,9 +65,9 @@ TEST_F(Quit, UnsavedChangesWithoutANameAskToSaveThenTheMenuStarts) {
 }
 
 // Right after the start there is nothing to save; a title typed without
-// Enter is what a save would write, and a save that does not happen (no
-// values: NO DATA) keeps the window and the text.
-TEST_F(Quit, TypedTextIsAskedAboutAndASaveWithNothingToSaveKeepsTheWindow) {
+// Enter is what a save would write, and a save refused for want of values
+// (NO DATA) lets the quit go on after its message.
+TEST_F(Quit, TypedTextIsAskedAboutAndASaveWithNothingToSaveEndsAfterItsMessage) {
   start();
   form().fire("BUTTON7_ON");  // the open asks first; its dialog is cancelled
   EXPECT_TRUE(fakes.messages.shown.empty());
@@ -84,7 +84,6 @@ TEST_F(Quit, TypedTextIsAskedAboutAndASaveWithNothingToSaveKeepsTheWindow) {
   for (const auto& m : fakes.messages.shown) captions.push_back(text::toUtf8(m.caption));
   EXPECT_EQ(captions,
             (std::vector<std::string>{"終了 ･･････ 対応のある２標本の差の検定", "ファイルに保存", "NO DATA"}));
-  EXPECT_FALSE(ui::Runtime::instance().ended());
-  EXPECT_EQ(box("EDIT10").text(), "題"_sj);
-  EXPECT_EQ(box("EDIT8").text(), "説明"_sj);
+  EXPECT_TRUE(ui::Runtime::instance().ended());
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
 }

@@ -406,27 +406,55 @@ TEST_F(Files, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
   }
 }
 
-// A save that does not happen keeps the quit and the open from going on:
-// the typed title, names and remark stay.
-TEST_F(Files, ASaveWithNothingToSaveStopsTheQuitAndTheOpen) {
-  start();
-  for (const char* b : {"EDIT1", "EDIT2", "EDIT32"}) {
-    box(b).userClick();
-    box(b).userType("表\r\n"_sj);
+// A save refused with "NO DATA" lets the quit and the open go on after its
+// message. A table opened from a file whose counts were all emptied offers
+// only saves, and neither can write a table without counts: the file stays.
+TEST_F(Files, ASaveWithNothingToSaveLetsTheQuitAndTheOpenGoOn) {
+  for (const bool quitting : {true, false}) {
+    for (const Answer save : {Answer::Yes, Answer::No}) {  // overwrite, save as
+      SCOPED_TRACE(std::string(quitting ? "quit " : "open ") + (save == Answer::Yes ? "overwrite" : "save as"));
+      Quadrix& program = start();
+      write("Quadrix_DAT/ex.CSV", example);
+      open("Quadrix_DAT/ex.CSV");
+      for (const char* b : {"EDIT11", "EDIT12", "EDIT13", "EDIT14"}) {  // each count deleted, then Enter
+        box(b).userClick();
+        box(b).selectAll();
+        box(b).userType("\r\n");
+      }
+      ASSERT_EQ(program.state().file.modifiedCount.value(), 4);
+      fakes.messages.shown.clear();
+      fakes.fileDialogs.opened.clear();
+      if (quitting) {
+        fakes.messages.answers = {Answer::Yes, save};
+        press("BUTTON8");
+        EXPECT_EQ(captions(), (std::vector<std::string>{"終了 ･･････ ２×２分割表の検定", "ファイルに保存", "NO DATA"}));
+        EXPECT_TRUE(ui::Runtime::instance().ended());
+      } else {
+        write("Quadrix_DAT/other.CSV", "U" + example.substr(1));
+        fakes.messages.answers = {save};
+        open("Quadrix_DAT/other.CSV");
+        EXPECT_EQ(captions(), (std::vector<std::string>{"ファイルに保存", "NO DATA"}));
+        EXPECT_EQ(fakes.fileDialogs.opened.size(), 1u);
+        EXPECT_EQ(box("EDIT1").text(), "U");
+      }
+      EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+      EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/ex.CSV"), example);
+      TearDown();
+      SetUp();
+    }
   }
-  const auto before = boxTexts();
+}
+
+// Without a file: a title typed with no counts, "NO DATA", then the quit.
+TEST_F(Files, AnUnnamedTableWithoutCountsEndsAfterNoData) {
+  start();
+  box("EDIT1").userClick();
+  box("EDIT1").userType("表\r\n"_sj);
   fakes.messages.answers = {Answer::Yes, Answer::Yes};  // quit, save
   press("BUTTON8");
   EXPECT_EQ(captions(), (std::vector<std::string>{"終了 ･･････ ２×２分割表の検定", "ファイルに保存", "NO DATA"}));
-  EXPECT_FALSE(ui::Runtime::instance().ended());
-  EXPECT_EQ(boxTexts(), before);
-
-  fakes.messages.shown.clear();
-  fakes.messages.answers = {Answer::Yes};  // save
-  open("Quadrix_DAT/any.CSV");
-  EXPECT_EQ(captions(), (std::vector<std::string>{"ファイルに保存", "NO DATA"}));
-  EXPECT_TRUE(fakes.fileDialogs.opened.empty());
-  EXPECT_EQ(boxTexts(), before);
+  EXPECT_TRUE(ui::Runtime::instance().ended());
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
 }
 
 // Text typed without Enter is what a save would write: the question asks

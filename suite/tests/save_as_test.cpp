@@ -105,10 +105,11 @@ TEST_F(SaveAs, TheUnsavedChangesQuestionSavesAsAnsweredAndSaysWhetherToGoOn) {
   const Case cases[] = {
       {true, Answer::Yes, SaveResult::Saved, "overwrite", true},
       {true, Answer::No, SaveResult::Cancelled, "save as", false},
-      {true, Answer::No, SaveResult::NothingToSave, "save as", false},
-      {true, Answer::Yes, SaveResult::NothingToSave, "overwrite", false},
+      // Nothing to save: the message was shown and nothing can be lost.
+      {true, Answer::No, SaveResult::NothingToSave, "save as", true},
+      {true, Answer::Yes, SaveResult::NothingToSave, "overwrite", true},
       {true, Answer::Yes, SaveResult::Failed, "overwrite", false},
-      {false, Answer::Yes, SaveResult::NothingToSave, "save as", false},
+      {false, Answer::Yes, SaveResult::NothingToSave, "save as", true},
       {false, Answer::Yes, SaveResult::Saved, "save as", true},
       {true, Answer::Cancel, SaveResult::Saved, "", false},
       {false, Answer::Yes, SaveResult::Failed, "save as", false},

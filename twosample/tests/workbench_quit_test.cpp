@@ -108,21 +108,52 @@ TEST_F(Quit, AMissingMenuProgramIsReportedBeforeTheEnd) {
   EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "エラー"}));
 }
 
-// A save that does not happen keeps the quit from going on, and the title
-// and descriptions typed stay.
-TEST_F(Quit, ASaveWithNothingToSaveKeepsTheProgramAndItsText) {
-  for (const char* b : {"EDIT10", "EDIT8", "EDIT9"}) {
-    box(b).userClick();
-    box(b).userType("題\r\n"_sj);
+// A save refused with "NO DATA" lets the quit and the open go on after its
+// message: a named data set whose values were all cleared offers only saves,
+// and neither can write a file without values. The file on disk stays.
+TEST_F(Quit, ASaveWithNothingToSaveLetsTheQuitAndTheOpenGoOn) {
+  const std::string saved = "題, , \r\n, , \r\n1,2, \r\n";
+  for (const bool quitting : {true, false}) {
+    for (const Answer save : {Answer::Yes, Answer::No}) {  // overwrite, save as
+      SCOPED_TRACE(std::string(quitting ? "quit " : "open ") + (save == Answer::Yes ? "overwrite" : "save as"));
+      write("Host_DAT/named.CSV", saved);
+      fakes.fileDialogs.answers = {fs::path("Host_DAT/named.CSV")};
+      form().fire("BUTTON7_ON");
+      ASSERT_EQ(list().count(), 1);
+      for (const char* clear : {"BUTTON9", "BUTTON10"}) form().button(clear).userClick();  // each answered Yes
+      ASSERT_EQ(list().count(), 0);
+      fakes.messages.shown.clear();
+      fakes.fileDialogs.opened.clear();
+      fakes.fileDialogs.answers.clear();
+      if (quitting) {
+        fakes.messages.answers = {Answer::Yes, save};
+        form().userClose();
+        EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "ファイルに保存", "NO DATA"}));
+        EXPECT_TRUE(ended());
+      } else {
+        fakes.messages.answers = {save};
+        form().fire("BUTTON7_ON");
+        EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{"ファイルに保存", "NO DATA"}));
+        EXPECT_EQ(fakes.fileDialogs.opened.size(), 1u);
+        EXPECT_FALSE(ended());
+      }
+      EXPECT_TRUE(fakes.fileDialogs.saved.empty());
+      EXPECT_EQ(content("Host_DAT/named.CSV"), saved);
+      TearDown();
+      SetUp();
+    }
   }
-  const Sjis title = box("EDIT10").text();
+}
+
+// Without a file, a title typed with no values: "NO DATA", then the quit.
+TEST_F(Quit, AnUnnamedDataSetWithoutValuesEndsAfterNoData) {
+  box("EDIT10").userClick();
+  box("EDIT10").userType("題\r\n"_sj);
   fakes.messages.answers = {Answer::Yes, Answer::Yes};  // quit, save
   form().userClose();
   EXPECT_EQ(fakes.messages.captions(), (std::vector<std::string>{quitCaption, "ファイルに保存", "NO DATA"}));
-  EXPECT_FALSE(ended());
-  EXPECT_EQ(box("EDIT10").text(), title);
-  EXPECT_FALSE(title.empty());
-  EXPECT_GT(data().modifiedCount.value(), 0);
+  EXPECT_TRUE(ended());
+  EXPECT_TRUE(fakes.fileDialogs.saved.empty());
 }
 
 // After a save, text typed into the title or a description without Enter
