@@ -19,6 +19,10 @@ text::Sjis countText(std::string_view text) {
   return text::trim(blanked);
 }
 
+// A comma, TAB or line break parts a text into more than one cell of a
+// copied table or more than one field of a file: it holds no single count.
+bool holdsCellBreak(std::string_view text) { return text.find_first_of(",\t\r\n") != std::string_view::npos; }
+
 }  // namespace
 
 double countValue(std::string_view text) { return text::readNumber(countText(text)); }
@@ -29,7 +33,7 @@ CountCheck checkCount(std::string_view text) {
   const text::Sjis count = countText(text);
   const double value = text::readNumber(count);
   if (count.find('.') != text::Sjis::npos || value < 0 || value != std::floor(value) ||
-      text::exponentFollowsNumber(count)) {
+      text::exponentFollowsNumber(count) || holdsCellBreak(text)) {
     return CountCheck::NotPositiveInteger;
   }
   if (count.size() > maxCountBytes || value > maxCount) return CountCheck::OutOfRange;

@@ -25,8 +25,10 @@ double countValue(std::string_view text);
 bool writtenWithExponent(std::string_view text);
 
 // The check of a count, in the order the messages are given: a "." or a
-// value that is negative, not whole or written with an exponent first, then the length of the trimmed
-// text and the upper limit.
+// value that is negative, not whole or written with an exponent first, or a
+// text holding a comma, TAB or line break (a box would show it as one number
+// and count the part before it; the file writes a comma as two bytes), then
+// the length of the trimmed text and the upper limit.
 CountCheck checkCount(std::string_view text);
 
 }  // namespace morvane::quadrix

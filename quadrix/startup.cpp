@@ -15,7 +15,12 @@ namespace morvane::quadrix {
 
 using namespace ui;
 
-Quadrix::Quadrix() : form_(mainFormLayout()) { bindEvents(); }
+Quadrix::Quadrix() : form_(mainFormLayout()) {
+  bindEvents();
+  // A count box holds one number: a copied column pasted or dropped into it
+  // gives its first line, never lines run together into one count.
+  for (const char* box : countBoxes) form_.textBox(box).setOneLinePaste(true);
+}
 
 Quadrix::~Quadrix() = default;
 

@@ -46,6 +46,16 @@ TEST(CountRules, RefuseDecimalsAndNegativesFirstThenLengthAndSize) {
       {"\x81\x40"
        "999999999\x81\x40",
        CountCheck::Accepted},
+      // A comma, TAB or line break parts the text into cells: no one count,
+      // and told before the length (a comma is saved as two bytes).
+      {"1,234", CountCheck::NotPositiveInteger},
+      {"123456789,", CountCheck::NotPositiveInteger},
+      {",", CountCheck::NotPositiveInteger},
+      {"5\t6", CountCheck::NotPositiveInteger},
+      {"5\t", CountCheck::NotPositiveInteger},
+      {"12\r\n34", CountCheck::NotPositiveInteger},
+      {"12\n", CountCheck::NotPositiveInteger},
+      {"1234567890,", CountCheck::NotPositiveInteger},
   };
   for (const auto& c : cases) EXPECT_EQ(checkCount(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -71,19 +81,42 @@ TEST(CountRules, ACountIsTheNumberItsTextStartsWithBetweenBlanksOfEitherWidth) {
   for (const auto& c : cases) EXPECT_EQ(countValue(c.text), c.value) << '"' << c.text << '"';
 }
 
-// However the number reader spells a number, a count that passes the check
-// is counted as a whole number in range: never checked as one number and
-// counted as another.
-TEST(CountRules, AnAcceptedCountIsAWholeNumberInRange) {
-  for (const char* t :
-       {"1e5", "1E5", "4E-3", "1e-1", "2e+3", "1e10", "1e9", "-1e2", "0x10", "1d5", "inf", "nan", "1e400", "12,5",
-        "\x81\x40"
-        "1e-1"}) {
-    if (checkCount(t) != CountCheck::Accepted) continue;
-    const double value = countValue(t);
-    EXPECT_EQ(value, std::floor(value)) << t;
-    EXPECT_GE(value, 0) << t;
-    EXPECT_LE(value, maxCount) << t;
+// However the number reader spells a number, a count is never checked as
+// one number and counted as another: a text that the reader would take for
+// a number other than its leading digits is refused, and an accepted count
+// is the whole number in range that its text starts with.
+TEST(CountRules, ACountIsRefusedOrCountedAsTheNumberItsTextShows) {
+  struct Case {
+    const char* text;
+    bool accepted;
+    double value;  // when accepted
+  };
+  const Case cases[] = {
+      {"1e5", false, 0},
+      {"1E5", false, 0},
+      {"4E-3", false, 0},
+      {"1e-1", false, 0},
+      {"2e+3", false, 0},
+      {"1e10", false, 0},
+      {"1e9", false, 0},
+      {"-1e2", false, 0},
+      {"1e400", false, 0},
+      {"12,5", false, 0},
+      {"1,234", false, 0},
+      {"7\t8", false, 0},
+      {"\x81\x40"
+       "1e-1",
+       false, 0},
+      {"0x10", true, 0},
+      {"1d5", true, 1},
+      {"inf", true, 0},
+      {"nan", true, 0},
+      {"12abc", true, 12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(checkCount(c.text) == CountCheck::Accepted, c.accepted) << c.text;
+    if (!c.accepted) continue;
+    EXPECT_EQ(countValue(c.text), c.value) << c.text;
   }
 }
 

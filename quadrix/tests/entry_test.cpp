@@ -35,6 +35,10 @@ TEST_F(Entry, ARefusedCountIsEmptiedWithItsMessageAndKeepsTheFocus) {
   const Case cases[] = {
       {"12.0", "入力できるデータは正の整数のみです。   　    "},
       {"-3", "入力できるデータは正の整数のみです。   　    "},
+      // Shown as one number and counted as another, or saved longer than typed.
+      {"1,234", "入力できるデータは正の整数のみです。   　    "},
+      {"123456789,", "入力できるデータは正の整数のみです。   　    "},
+      {"5\t6", "入力できるデータは正の整数のみです。   　    "},
       {"1000000000", "本プログラムで扱える範囲を超えています。         "},
       {"00000000001", "本プログラムで扱える範囲を超えています。         "},
   };
@@ -51,6 +55,24 @@ TEST_F(Entry, ARefusedCountIsEmptiedWithItsMessageAndKeepsTheFocus) {
     EXPECT_TRUE(box("EDIT12").hasFocus());
     EXPECT_EQ(quadrix->state().file.modifiedCount.value(), ++changes);
   }
+}
+
+// Cells copied from a spreadsheet and pasted into a count box never run
+// together into one number: the box takes the first line, which Enter
+// confirms and the calculation counts as shown.
+TEST_F(Entry, APastedColumnGivesACountBoxItsFirstLine) {
+  start();
+  for (const char* b : {"EDIT11", "EDIT12", "EDIT13", "EDIT14"}) {
+    box(b).userClick();
+    box(b).userPaste("12\r\n34\r\n56\r\n");
+    EXPECT_EQ(box(b).text(), "12") << b;
+    box(b).userType("\r\n");
+    EXPECT_EQ(box(b).text(), "12") << b;
+  }
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  press("BUTTON3");
+  EXPECT_EQ(box("EDIT19").text(), "24");  // the row total of a and b
+  EXPECT_EQ(quadrix->state().lastCalculation, quadrix::CalculationEnd::Completed);
 }
 
 TEST_F(Entry, TypingWithoutEnterChangesNothingButTheBox) {

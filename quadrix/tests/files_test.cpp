@@ -253,16 +253,27 @@ TEST_F(Files, ACountTheOpenWouldRefuseIsNeitherSavedNorOverwritten) {
 
 // The check, the calculation, the print and the save read a count as one
 // number: typed without Enter, a count between blanks of either width gives
-// the same result on the window as the file saved from it and opened again.
+// the same result on the window as the file saved from it and opened again,
+// and a count the calculation refuses is refused by the save too.
 TEST_F(Files, ACountIsOneNumberToTheCheckTheCalculationAndTheSavedFile) {
   struct Case {
     std::string count;
     std::string columnTotal;  // a + c, when the count's value is known
   };
   const Case cases[] = {
-      {"　5", "35"}, {"5　", "35"}, {" 5", "35"}, {"5 ", "35"},
+      {"　5", "35"},
+      {"5　", "35"},
+      {" 5", "35"},
+      {"5 ", "35"},
       {"５", "30"},  // a full-width digit is no number: 0, as any other letter
-      {"1e5", ""},   {"4E-3", ""},  {"1e-1", ""}, {"1e10", ""},
+      {"1e5", ""},
+      {"4E-3", ""},
+      {"1e-1", ""},
+      {"1e10", ""},
+      // A comma would be saved as two bytes, a TAB as a blank.
+      {"1,234", ""},
+      {"123456789,", ""},
+      {"7\t", ""},
   };
   struct Outcome {
     CalculationEnd end;
@@ -293,7 +304,9 @@ TEST_F(Files, ACountIsOneNumberToTheCheckTheCalculationAndTheSavedFile) {
     fakes.messages.shown.clear();
     press("BUTTON3");
     const Outcome typed = outcome();
-    if (!c.columnTotal.empty()) {
+    if (c.columnTotal.empty()) {
+      EXPECT_EQ(typed.end, CalculationEnd::Refused);
+    } else {
       EXPECT_EQ(typed.end, CalculationEnd::Completed);
       EXPECT_EQ(typed.columnTotal, c.columnTotal);
     }
