@@ -1,6 +1,7 @@
 // Pasting a 2x2 block from a spreadsheet: two questions, the clipboard read
-// and checked whole, then the table replaced by the block's four counts.
-// A refused or cancelled paste changes nothing.
+// and checked whole, then the table replaced by the block's counts (empty
+// where the block has fewer than two rows). A refused or cancelled paste
+// changes nothing.
 
 #include "quadrix/layout.hpp"
 #include "quadrix/paste_block.hpp"
@@ -53,9 +54,6 @@ void Quadrix::BUTTON9_ON() {
     case PasteStatus::NotPositiveInteger:
       tell(texts::badDataCapsCaption, text::toSjis(texts::notPositiveInteger));
       return;
-    case PasteStatus::FewerThanTwoRows:
-      tell(texts::badDataCapsCaption, text::toSjis(texts::pasteNoNumbers));
-      return;
   }
   if (block.moreThanFour) tell(texts::cautionCaption, text::toSjis(texts::pasteMoreThanFour));
 
@@ -89,8 +87,12 @@ void Quadrix::BUTTON9_ON() {
   state_.file.modifiedCount.set(1);
   for (std::size_t i = 0; i < 4; ++i) form_.textBox(countBoxes[i]).setText(block.counts[i]);
   suite::ClearIndicatorPanel(c);
-  suite::FinalIndicator(c);
-  pause(200);
+  // A block without a row has emptied the table and written nothing: no
+  // rows to show written.
+  if (block.rows > 0) {
+    suite::FinalIndicator(c);
+    pause(200);
+  }
   Runtime::instance().setBusyPointer(false);
   suite::ShowCompleteText(c);
 }

@@ -3,7 +3,9 @@
 // its first two cells are its row. Lines without a cell among them are no
 // rows. Every cell of the first two rows is checked by the count rules (the
 // sign included), so no cell reaches the table that the keyboard would
-// refuse; a block of fewer than two rows is no table.
+// refuse. A block of one row fills row A only, and one without a row fills
+// nothing: the calculation tells what is missing, as for any table typed in
+// part.
 
 #include "quadrix/paste_block.hpp"
 
@@ -74,6 +76,7 @@ PasteBlock parsePasteBlock(std::string_view clipboard) {
     const std::array<Sjis, 2> row = rowOf(line);
     if (!row[0].empty() || !row[1].empty()) rows.push_back(row);
   }
+  block.rows = rows.size();
   block.moreThanFour = rows.size() > 4;
   for (std::size_t r = 0; r < 2 && r < rows.size(); ++r) {
     for (std::size_t c = 0; c < 2; ++c) {
@@ -91,7 +94,7 @@ PasteBlock parsePasteBlock(std::string_view clipboard) {
       block.counts[r * 2 + c] = countText(cell);
     }
   }
-  block.status = rows.size() < 2 ? PasteStatus::FewerThanTwoRows : PasteStatus::Read;
+  block.status = PasteStatus::Read;
   return block;
 }
 

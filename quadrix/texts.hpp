@@ -138,7 +138,6 @@ using suite::texts::emptyClipboardText;
 using suite::texts::noClipboardCaption;
 using suite::texts::noClipboardText;
 using suite::texts::notTwoColumnsFirstLine;
-using suite::texts::pasteNoNumbers;
 using suite::texts::pasteOutOfRange;
 inline constexpr const char* pasteMoreThanFour =
     "デ－タ数が４件以上です。上位４件のみここではデータとして取り込みます。　　　";

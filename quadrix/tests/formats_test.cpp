@@ -64,7 +64,7 @@ TEST(TableDataFile, ReadingIsAllOrNothing) {
   EXPECT_EQ(readTableDataFile(good + "eleventh, \r\n").fields[9], "");
 }
 
-TEST(PasteBlock, TheFirstTwoCellsOfTheFirstTwoLinesAreTheCounts) {
+TEST(PasteBlock, TheFirstTwoCellsOfTheFirstTwoRowsAreTheCountsAndMissingOnesStayEmpty) {
   struct Case {
     std::string clipboard;
     std::array<Sjis, 4> counts;
@@ -82,11 +82,20 @@ TEST(PasteBlock, TheFirstTwoCellsOfTheFirstTwoLinesAreTheCounts) {
       {"5\t6\r\n\t\r\n7\t8", {"5", "6", "7", "8"}},     // a line without a cell is no row
       {"  5\tabc\r\n７\t8\r\n", {"5", "0", "0", "8"}},  // text that is no number counts 0
       {"5\t6\r\n\r\n7\t8\r\n", {"5", "6", "7", "8"}},   // an empty line is no row
+      // Fewer than two rows leave the counts they do not reach empty.
+      {"5\t6", {"5", "6", "", ""}},
+      {"5\t6\r\n", {"5", "6", "", ""}},
+      {"5\t6\n", {"5", "6", "", ""}},
+      {"5\t6\r\n\t\r\n", {"5", "6", "", ""}},
+      {"5\t6\r\n,\r\n", {"5", "6", "", ""}},
+      {"5\t6\r\n \r\n\r\n", {"5", "6", "", ""}},
+      {",\r\n", {"", "", "", ""}},
   };
   for (const auto& c : cases) {
     const PasteBlock block = parsePasteBlock(text::toSjis(c.clipboard));
     EXPECT_EQ(block.status, PasteStatus::Read) << c.clipboard;
     EXPECT_EQ(block.counts, c.counts) << c.clipboard;
+    EXPECT_EQ(block.rows, std::size_t(c.counts[0].empty() ? 0 : c.counts[2].empty() ? 1 : 2)) << c.clipboard;
     EXPECT_FALSE(block.moreThanFour);
   }
 }
@@ -105,14 +114,6 @@ TEST(PasteBlock, RefusesWhatIsNoTwoColumnBlockOrNoCount) {
       {"5, 6\r\n", PasteStatus::NotTwoColumns, 2},
       {"5\r\n6\r\n", PasteStatus::NotTwoColumns, 0},
       {"5\t6\t7\r\n", PasteStatus::NotTwoColumns, 2},
-      // Fewer than two rows with a cell make no 2x2 block.
-      {"5\t6", PasteStatus::FewerThanTwoRows, 1},
-      {"5\t6\r\n", PasteStatus::FewerThanTwoRows, 1},
-      {"5\t6\n", PasteStatus::FewerThanTwoRows, 1},
-      {"5\t6\r\n\t\r\n", PasteStatus::FewerThanTwoRows, 1},
-      {"5\t6\r\n,\r\n", PasteStatus::FewerThanTwoRows, 1},
-      {"5\t6\r\n \r\n\r\n", PasteStatus::FewerThanTwoRows, 1},
-      {",\r\n", PasteStatus::FewerThanTwoRows, 1},
       {"12.5\t6", PasteStatus::NotPositiveInteger, 1},  // a bad cell is told first
       {"12.5\t6\r\n", PasteStatus::NotPositiveInteger, 1},
       {"12.\t6\r\n", PasteStatus::NotPositiveInteger, 1},

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "quadrix/tests/quadrix_fixture.hpp"
+#include "quadrix/texts.hpp"
+#include "suite/texts.hpp"
 
 using namespace morvane;
 using namespace morvane::quadrix;
@@ -28,10 +32,19 @@ TEST_F(Paste, ABlockReplacesTheWholeTableWithLineEndsOfEitherKind) {
     std::vector<std::string> counts;
   };
   const Case cases[] = {
-      {"5\t6\r\n7\t8\r\n", {"5", "6", "7", "8"}}, {"5\t6\n7\t8\n", {"5", "6", "7", "8"}},
-      {"5,6\r\n7,8", {"5", "6", "7", "8"}},       {"5 6\n7 8\t9\n", {"5", "6", "7", "8"}},
-      {"0,6\r\n7,8\r\n", {"0", "6", "7", "8"}},   {"5\t6\r\n 7\t8\r\n", {"5", "6", "7", "8"}},
+      {"5\t6\r\n7\t8\r\n", {"5", "6", "7", "8"}},
+      {"5\t6\n7\t8\n", {"5", "6", "7", "8"}},
+      {"5,6\r\n7,8", {"5", "6", "7", "8"}},
+      {"5 6\n7 8\t9\n", {"5", "6", "7", "8"}},
+      {"0,6\r\n7,8\r\n", {"0", "6", "7", "8"}},
+      {"5\t6\r\n 7\t8\r\n", {"5", "6", "7", "8"}},
       {"5\t6\r\n7\r\n", {"5", "6", "7", ""}},
+      // One row fills row A, with or without its line end.
+      {"5\t6\r\n", {"5", "6", "", ""}},
+      {"5\t6", {"5", "6", "", ""}},
+      {"5\t6\n", {"5", "6", "", ""}},
+      {"5\t6\r\n\t\r\n", {"5", "6", "", ""}},
+      {",\r\n", {"", "", "", ""}},  // no row: the table is only emptied
   };
   Quadrix& program = start();
   for (const auto& c : cases) {
@@ -54,9 +67,6 @@ TEST_F(Paste, ABlockReplacesTheWholeTableWithLineEndsOfEitherKind) {
 }
 
 TEST_F(Paste, ARefusedOrCancelledPasteChangesNothing) {
-  const std::string noTable =
-      "デ－タが全く選択されていないか、または数値ではないデ－タが選択されています。       \r\n"
-      "もう一度デ－タを確認して下さい！ ";
   struct Case {
     std::optional<std::string> clipboard;
     std::string caption, message;
@@ -71,12 +81,6 @@ TEST_F(Paste, ARefusedOrCancelledPasteChangesNothing) {
       {"12.5\t6\r\n", "BAD DATA", "入力できるデータは正の整数のみです。   　    "},
       {"5\t1000000000\r\n", "BAD DATA",
        "本ﾌﾟﾛｸﾞﾗﾑで扱える範囲を越えたデ－タが存在しています。もう一度デ－タを確認して下さい！    "},
-      // Fewer than two rows: no 2x2 block.
-      {"5\t6", "BAD DATA", noTable},
-      {"5\t6\r\n", "BAD DATA", noTable},
-      {"5\t6\n", "BAD DATA", noTable},
-      {"5\t6\r\n\t\r\n", "BAD DATA", noTable},
-      {",\r\n", "BAD DATA", noTable},
   };
   Quadrix& program = start();
   typeCounts({"1", "2", "3", "4"});
@@ -123,4 +127,36 @@ TEST_F(Paste, ATableWithAFileIsAskedAboutFirstAndMoreThanFourRowsAreTold) {
   paste("1\t2\r\n3\t4\r\n5\t6\r\n7\t8\r\n9\t9\r\n");
   EXPECT_EQ(captions().back(), "CAUTION");
   EXPECT_EQ(counts(), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+// A block of one row fills row A and ends complete; the calculation then
+// tells that counts are missing, as for a table typed in part. A block
+// without a row empties the table and ends complete too, with no square of
+// written rows drawn.
+TEST_F(Paste, ABlockOfOneRowOrNoneEndsCompleteAndTheCalculationTellsWhatIsMissing) {
+  Quadrix& program = start();
+  for (const char* clipboard : {"5\t6\r\n", ",\r\n"}) {
+    SCOPED_TRACE(clipboard);
+    typeCounts({"1", "2", "3", "4"});
+    program.canvas().clearOps();
+    program.canvas().setRecording(true);
+    fakes.messages.shown.clear();
+    paste(clipboard);
+    EXPECT_EQ(captions().size(), 1u);  // the paste's question only
+    EXPECT_NE(drawn(" *** Complete ***", ui::color::blue), nullptr);
+    EXPECT_EQ(program.state().file.modifiedCount.value(), 1);
+    EXPECT_FALSE(ui::Runtime::instance().busyPointer());
+    const bool anyGreenSquare =
+        std::any_of(program.canvas().ops().begin(), program.canvas().ops().end(), [](const ui::DrawOp& op) {
+          return op.kind == ui::DrawOp::Kind::FilledBox && op.fill == ui::color::green && op.y1 == 44 &&
+                 op.x1 >= 657 + 14 * 20;
+        });
+    EXPECT_EQ(anyGreenSquare, std::string(clipboard) != ",\r\n");  // the squares after the twentieth
+    program.canvas().setRecording(false);
+
+    fakes.messages.shown.clear();
+    press("BUTTON3");
+    EXPECT_EQ(fakes.messages.shown.at(0).text,
+              text::toSjis(std::string(clipboard) == ",\r\n" ? suite::texts::noData : texts::missingCell));
+  }
 }
