@@ -2,6 +2,7 @@
 // as with the suite's rules, the question about unsaved changes, and the
 // open, which reads a file whole before it changes anything.
 
+#include "quadrix/count_rules.hpp"
 #include "quadrix/layout.hpp"
 #include "quadrix/quadrix.hpp"
 #include "quadrix/status_panels_at_rest.hpp"
@@ -26,9 +27,12 @@ namespace {
 
 const suite::SaveRules saveRules{suite::texts::quadrixFolder, "SYS_F/Q_BAS", suite::DotRule::FileName};
 
-// Ten fields of at most 32,767 bytes each with their commas and line ends
-// fit; of a larger file the start is enough to tell that it is no table.
-constexpr std::size_t readLimit = 10 * (32767 + 4) + 4096;
+// The largest file a save writes fits: six text boxes at their limit, each
+// byte a comma written as two, and four counts, every field with its ", "
+// and line end. Of a larger file the start is enough to tell that it is no
+// table.
+constexpr std::size_t savedLine(std::size_t field) { return field + 4; }
+constexpr std::size_t readLimit = 6 * savedLine(2 * TextBox::maxBytes) + 4 * savedLine(maxCountBytes) + 4096;
 
 void tell(const char* caption, const char* message) { messageBox(text::toSjis(message), text::toSjis(caption)); }
 

@@ -419,6 +419,35 @@ TEST_F(Files, TheOverwriteWritesTheFileThatWasOpenedWhateverItsExtension) {
   }
 }
 
+// Whatever a save can write, the open reads back: every text box full of
+// commas (each written as two bytes) and counts of ten bytes make the
+// largest file, which opens as the same table and saves again byte for byte.
+TEST_F(Files, TheLargestFileASaveWritesOpensAsTheSameTable) {
+  Quadrix& program = start();
+  const Sjis commas(ui::TextBox::maxBytes, ',');
+  for (const char* b : {"EDIT1", "EDIT2", "EDIT3", "EDIT4", "EDIT5", "EDIT32"}) box(b).setText(commas);
+  setCounts({"0000000012", "0000000005", "0000000003", "0000000009"});
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/full")};
+  press("BUTTON2");
+  const std::string saved = ui::fake::fileContent("Quadrix_DAT/full.CSV");
+  ASSERT_EQ(saved.size(), 6 * (2 * ui::TextBox::maxBytes + 4) + 4 * (10 + 4));
+
+  press("BUTTON7");  // a new table: Yes
+  fakes.messages.shown.clear();
+  open("Quadrix_DAT/full.CSV");
+  EXPECT_TRUE(fakes.messages.shown.empty());
+  EXPECT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+  Sjis fullWidthCommas;
+  for (std::size_t i = 0; i < ui::TextBox::maxBytes; ++i) fullWidthCommas += "\x81\x43";
+  for (const char* b : {"EDIT1", "EDIT2", "EDIT3", "EDIT4", "EDIT5", "EDIT32"}) {
+    EXPECT_EQ(box(b).text(), fullWidthCommas) << b;
+  }
+  EXPECT_EQ(box("EDIT14").text(), "0000000009");
+  fakes.fileDialogs.answers = {fs::absolute("Quadrix_DAT/again")};
+  press("BUTTON2");
+  EXPECT_EQ(ui::fake::fileContent("Quadrix_DAT/again.CSV"), saved);
+}
+
 // A save refused with "NO DATA" lets the quit and the open go on after its
 // message. A table opened from a file whose counts were all emptied offers
 // only saves, and neither can write a table without counts: the file stays.
