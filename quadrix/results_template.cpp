@@ -15,10 +15,11 @@ namespace {
 
 void wipe(Canvas& c, int x1, int y1, int x2, int y2) { c.filledBox(x1, y1, x2, y2, color::background); }
 
-// The result panel: the wipe stops above the frame's lower part, which
-// holds the remark box's surroundings.
+// The result panel: the wipe reaches down to the frame's lower edge, since
+// the chi-square p-value line, drawn at y 575 with its shadow, goes below
+// y 585; the frame is drawn again over the wiped edge.
 void resultPanel(Canvas& c) {
-  wipe(c, 36, 480, 966, 585);
+  wipe(c, 36, 480, 966, 599);
   frame3D(c, 36, 480, 966, 600);
 }
 

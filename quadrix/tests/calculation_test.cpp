@@ -173,6 +173,34 @@ TEST_F(Calculation, ARefusalClearsTheEarlierResult) {
   }
 }
 
+// The chi-square p-value line reaches lower than any other text of the
+// result panel: a retyped count and the next result leave nothing of it.
+TEST_F(Calculation, EveryWipeOfTheResultPanelTakesAllOfTheLastResult) {
+  Quadrix& program = start();
+  // The panel below the verdict box, down to the frame.
+  auto belowVerdict = [&] { return program.canvas().image().copy(37, 573, 965 - 37 + 1, 599 - 573 + 1); };
+  const QImage clean = belowVerdict();
+  auto chiSquareResult = [&] {
+    setCounts({"25", "18", "12", "30"});
+    press("BUTTON3");
+    ASSERT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+    ASSERT_FALSE(belowVerdict() == clean);  // the p-value line
+  };
+  chiSquareResult();
+  box("EDIT11").userClick();
+  box("EDIT11").selectAll();
+  box("EDIT11").userType("5\r\n");
+  EXPECT_TRUE(belowVerdict() == clean);  // the retyped count cleared the result
+  press("BUTTON3");                      // Fisher's exact probability
+  EXPECT_TRUE(belowVerdict() == clean);
+
+  chiSquareResult();
+  setCounts({"5", "18", "12", "30"});  // typed without Enter: the next result alone wipes
+  press("BUTTON3");
+  ASSERT_EQ(program.state().lastCalculation, CalculationEnd::Completed);
+  EXPECT_TRUE(belowVerdict() == clean);
+}
+
 // While the calculation yields, the user's clicks, typing and the close
 // box are held back from the window: nothing changes the table or starts
 // anything until the calculation has ended.
