@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <utility>
 
 namespace morvane::quadrix {
 namespace {
@@ -86,37 +86,17 @@ TEST(CountRules, ACountIsTheNumberItsTextStartsWithBetweenBlanksOfEitherWidth) {
 // a number other than its leading digits is refused, and an accepted count
 // is the whole number in range that its text starts with.
 TEST(CountRules, ACountIsRefusedOrCountedAsTheNumberItsTextShows) {
-  struct Case {
-    const char* text;
-    bool accepted;
-    double value;  // when accepted
+  for (const char* t : {"1e5", "1E5", "4E-3", "1e-1", "2e+3", "1e10", "1e9", "-1e2", "1e400", "12,5", "1,234", "7\t8",
+                        "\x81\x40"
+                        "1e-1"}) {
+    EXPECT_EQ(checkCount(t), CountCheck::NotPositiveInteger) << t;
+  }
+  const std::pair<const char*, double> accepted[] = {
+      {"0x10", 0}, {"1d5", 1}, {"inf", 0}, {"nan", 0}, {"12abc", 12},
   };
-  const Case cases[] = {
-      {"1e5", false, 0},
-      {"1E5", false, 0},
-      {"4E-3", false, 0},
-      {"1e-1", false, 0},
-      {"2e+3", false, 0},
-      {"1e10", false, 0},
-      {"1e9", false, 0},
-      {"-1e2", false, 0},
-      {"1e400", false, 0},
-      {"12,5", false, 0},
-      {"1,234", false, 0},
-      {"7\t8", false, 0},
-      {"\x81\x40"
-       "1e-1",
-       false, 0},
-      {"0x10", true, 0},
-      {"1d5", true, 1},
-      {"inf", true, 0},
-      {"nan", true, 0},
-      {"12abc", true, 12},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(checkCount(c.text) == CountCheck::Accepted, c.accepted) << c.text;
-    if (!c.accepted) continue;
-    EXPECT_EQ(countValue(c.text), c.value) << c.text;
+  for (const auto& [t, value] : accepted) {
+    EXPECT_EQ(checkCount(t), CountCheck::Accepted) << t;
+    EXPECT_EQ(countValue(t), value) << t;
   }
 }
 
