@@ -16,8 +16,8 @@ namespace {
 void wipe(Canvas& c, int x1, int y1, int x2, int y2) { c.filledBox(x1, y1, x2, y2, color::background); }
 
 // The result panel: the wipe reaches down to the frame's lower edge, since
-// the chi-square p-value line, drawn at y 575 with its shadow, goes below
-// y 585; the frame is drawn again over the wiped edge.
+// the chi-square p-value line, drawn at y 575 with its shadow, reaches about
+// y 588; the frame is drawn again over the wiped edge.
 void resultPanel(Canvas& c) {
   wipe(c, 36, 480, 966, 599);
   frame3D(c, 36, 480, 966, 600);
