@@ -36,6 +36,9 @@ constexpr std::size_t readLimit = 6 * savedLine(2 * TextBox::maxBytes) + 4 * sav
 
 void tell(const char* caption, const char* message) { messageBox(text::toSjis(message), text::toSjis(caption)); }
 
+// A table whose counts are all 0 or empty: nothing to save or calculate.
+bool withoutCounts(const stats::Table2x2& t) { return t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0; }
+
 // The square after record n of a file of `length` bytes: a sixteenth of
 // the row for every 5 % of 400 n / length, so that a ten-line table file
 // fills most of the sixteen.
@@ -108,11 +111,9 @@ suite::SaveResult Quadrix::UWAGAKI() {
 // Every box is written to the file, so the whole file is what the question
 // about unsaved changes compares.
 suite::SaveContent Quadrix::saveContent() {
-  const stats::Table2x2 t = tableFromBoxes();
   const TableFields fields = tableFields();
   const Sjis bytes = writeTableDataFile(fields);
-  const bool allZero = t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0;
-  return {allZero, bytes, fields[fieldTitle], bytes};
+  return {withoutCounts(tableFromBoxes()), bytes, fields[fieldTitle], bytes};
 }
 
 bool Quadrix::unsavedChangesQuestion() {
@@ -179,8 +180,7 @@ void Quadrix::BUTTON1_ON() {
   KEISAN_KESU();
 
   completionAnimation(c, tableFieldCount);
-  const stats::Table2x2 t = tableFromBoxes();
-  if (t.a == 0 && t.b == 0 && t.c == 0 && t.d == 0) {
+  if (withoutCounts(tableFromBoxes())) {
     // The result on the window belongs to the table that was replaced.
     KEKKA_KESU();
     Runtime::instance().setBusyPointer(false);

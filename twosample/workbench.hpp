@@ -85,9 +85,9 @@ class Workbench {
   SaveResult UWAGAKI();  // overwrite the current data file
   // Asks whether to save the changes made since the last new data set, open
   // or save, and saves as answered. True when the caller may go on: there
-  // were no changes, the user chose not to save or the save succeeded;
-  // false on Cancel and whenever the save did not happen, so that nothing
-  // unsaved is lost.
+  // were no changes, the user chose not to save, the save succeeded or there
+  // was nothing to save; false on Cancel, a cancelled save dialog or a failed
+  // write, so that nothing unsaved is lost.
   bool UnsavedChangesQuestion();
   // The data set as it stands has no unsaved changes (start-up, new data
   // set, open).
